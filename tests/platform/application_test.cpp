@@ -1,0 +1,7 @@
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+TEST(Application, TitleIsTheWorkstationsName) {
+  EXPECT_EQ(QApplication::applicationName(), "Murovan2");
+}
