@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/StringGrid.h"
+
+#include <QString>
+
+#include <vector>
+
+class TResultGrid;
+
+// One grid of a workbook with several sheets.
+struct TGridSheet {
+  QString Name;
+  const TResultGrid* Grid;
+};
+
+// The result grid: a string grid whose cells go to the clipboard as text and
+// into Excel workbooks. Fixed rows and columns are cells like any other here.
+class TResultGrid : public TStringGrid {
+  Q_OBJECT
+
+ public:
+  explicit TResultGrid(QWidget* parent = nullptr);
+
+  // Cells as text: TAB between cells, CR LF after each row.
+  void CopyToClipboard() const;
+  void CopySelectionToClipboard() const;
+
+  // The grid alone as a workbook with one sheet, "Sheet1".
+  void SaveToXLS(const QString& path) const;
+  // Several grids as named sheets of one workbook, in the order given.
+  static void SaveToXLSSheets(const QString& path, const std::vector<TGridSheet>& sheets);
+
+ private:
+  void CopyRectToClipboard(const TCellRect& rect) const;
+};

@@ -1,0 +1,125 @@
+#include "platform/WorkbookWriter.h"
+
+#include "common/NumberText.h"
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& path, const QString& cause) {
+  throw EPlatformError(QStringLiteral("Cannot save the workbook \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(path), cause));
+}
+
+QString Cause(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+// A new empty file beside the target, created exclusively so that it
+// overwrites nothing; it also proves early that the folder takes new files.
+QString CreateTemporaryBeside(const QString& path) {
+  const QFileInfo target(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString name = target.absolutePath() + "/." + target.fileName() + "." +
+                         QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+    if (!file.exists()) Fail(path, file.errorString());
+  }
+  Fail(path, QStringLiteral("no free temporary name in its folder"));
+}
+
+// The workbook under construction; unless closed, it is dropped unwritten
+// and its temporary file removed.
+class TWorkbookFile {
+ public:
+  explicit TWorkbookFile(const QString& path) : Path(path), TemporaryPath(CreateTemporaryBeside(path)) {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;  // rows go to disk as written: no cell objects in memory
+    Book = workbook_new_opt(QFile::encodeName(TemporaryPath).constData(), &options);
+    if (!Book) {
+      QFile::remove(TemporaryPath);
+      Fail(Path, QStringLiteral("the workbook could not be created"));
+    }
+  }
+
+  ~TWorkbookFile() {
+    if (Book) lxw_workbook_free(Book);
+    if (!TemporaryPath.isEmpty()) QFile::remove(TemporaryPath);
+  }
+
+  TWorkbookFile(const TWorkbookFile&) = delete;
+  TWorkbookFile& operator=(const TWorkbookFile&) = delete;
+
+  void AddSheet(const TWorkbookSheet& sheet) {
+    const QByteArray name = sheet.Name.toUtf8();
+    const lxw_error nameError = workbook_validate_sheet_name(Book, name.constData());
+    if (nameError != LXW_NO_ERROR)
+      Fail(Path, QStringLiteral("sheet name \"%1\": %2").arg(sheet.Name, Cause(nameError)));
+    lxw_worksheet* worksheet = workbook_add_worksheet(Book, name.constData());
+    if (!worksheet) Fail(Path, QStringLiteral("sheet \"%1\" could not be added").arg(sheet.Name));
+    if (sheet.Table) WriteCells(*sheet.Table, worksheet, sheet.Name);
+  }
+
+  // Writes the file and puts it in place of the target.
+  void Commit() {
+    const lxw_error error = workbook_close(Book);
+    Book = nullptr;
+    if (error != LXW_NO_ERROR) Fail(Path, Cause(error));
+    if (std::rename(QFile::encodeName(TemporaryPath).constData(), QFile::encodeName(Path).constData()) != 0)
+      Fail(Path, QString::fromLocal8Bit(std::strerror(errno)));
+    TemporaryPath.clear();
+  }
+
+ private:
+  // Rows in order, as the constant-memory mode requires.
+  void WriteCells(const TTextTable& table, lxw_worksheet* worksheet, const QString& sheetName) {
+    for (int row = 0; row < table.RowCount(); ++row) {
+      for (int col = 0; col < table.ColCount(); ++col) {
+        const std::string text = table.Cell(col, row);
+        if (text.empty()) continue;
+        if (row >= LXW_ROW_MAX || col >= LXW_COL_MAX)
+          Fail(Path, QStringLiteral("sheet \"%1\" has more rows or columns than a workbook sheet holds (%2 x %3)")
+                         .arg(sheetName)
+                         .arg(LXW_COL_MAX)
+                         .arg(LXW_ROW_MAX));
+        double number = 0.0;
+        const lxw_error error =
+            TryTextToFloat(text, number)
+                ? worksheet_write_number(worksheet, lxw_row_t(row), lxw_col_t(col), number, nullptr)
+                : worksheet_write_string(worksheet, lxw_row_t(row), lxw_col_t(col), text.c_str(), nullptr);
+        if (error != LXW_NO_ERROR)
+          Fail(Path, QStringLiteral("sheet \"%1\", column %2, row %3: %4")
+                         .arg(sheetName)
+                         .arg(col)
+                         .arg(row)
+                         .arg(Cause(error)));
+      }
+    }
+  }
+
+  QString Path;
+  QString TemporaryPath;
+  lxw_workbook* Book = nullptr;
+};
+
+}  // namespace
+
+void SaveWorkbook(const QString& path, const std::vector<TWorkbookSheet>& sheets) {
+  const QFileInfo target(path);
+  if (target.isDir()) Fail(path, QStringLiteral("it is a folder"));
+  if (target.exists() && !target.isWritable()) Fail(path, QStringLiteral("the file is read-only"));
+  // The library prints numbers with printf, which follows the process locale.
+  const TCLocaleScope cLocale;
+  TWorkbookFile workbook(path);
+  for (const TWorkbookSheet& sheet : sheets) workbook.AddSheet(sheet);
+  workbook.Commit();
+}
