@@ -1,0 +1,15 @@
+#include "ir/file/AnalysisWindow.h"
+
+#include "ir/file/RecordingTimes.h"
+
+TAnalysisWindowCheck CheckAnalysisWindow(const TAnalysisRangeControls& c, int32_t recordRate,
+                                         int32_t recordCount, int32_t entryRecord, bool summaryWindowActive) {
+  TAnalysisWindowCheck w;
+  w.DelaySeconds = TimeSpanSeconds(c.DelayDay, c.DelayHour, c.DelayMin, c.DelaySec);
+  w.AnalysisSeconds = TimeSpanSeconds(c.LengthDay, c.LengthHour, c.LengthMin, c.LengthSec);
+  w.FirstRecord = w.DelaySeconds * recordRate;
+  w.EndRecord = w.AnalysisSeconds * recordRate + w.FirstRecord;
+  w.DelayTooShort = w.FirstRecord < entryRecord && !summaryWindowActive;
+  w.ExceedsData = w.EndRecord > recordCount;
+  return w;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ir/file/IRFileHeader.h"
+#include "ir/model/Record.h"
+
+// Why a file was refused. CannotOpen is the file system's refusal (the
+// locomotion window's "Cannnot Open IR File"); the others mean the bytes are
+// not a valid recording.
+enum class TIRFileError {
+  None,
+  CannotOpen,
+  ReadFailed,
+  TooShort,
+  UnknownVersion,
+  BadRecordRate,
+  BadBitsPerRecord,
+  TooManyBeams,
+  BadStartTime,
+  NoRecords,
+  TooLarge,
+};
+
+// A recording longer than this (48 days at 4 records per second) is refused
+// before anything is allocated for it.
+constexpr int64_t kMaxIRRecords = int64_t(1) << 24;
+
+// What the lead block and header of a file say, validated.
+struct TIRFileInfo {
+  std::array<uint32_t, 3> IdBlock{};  // for an old file, its first 12 bytes
+  uint32_t Version = 0;              // IdBlock[1]; below 0x10000 for an old file
+  IRFileHeader Header;
+  int64_t FileSize = 0;
+  int64_t RecordOffset = 0;  // where the first record begins: 36, 52 or 512
+  int32_t RecordCount = 0;   // whole 4-byte records after the header
+  int32_t RecordingSeconds = 0;
+};
+
+struct TIRRecording {
+  std::string Path;
+  TIRFileInfo Info;
+  std::vector<TRecord> Records;
+};
+
+template <typename T>
+struct TIRResult {
+  TIRFileError Error = TIRFileError::None;
+  std::string Message;  // says what is wrong; empty on success
+  T Value{};
+  bool Ok() const { return Error == TIRFileError::None; }
+};
+
+// Reads only the lead block and header (the group window's header probe).
+TIRResult<TIRFileInfo> ProbeIRFile(const std::string& path);
+
+// Reads and validates a whole recording; nothing is committed anywhere.
+TIRResult<TIRRecording> ReadIRFile(const std::string& path);

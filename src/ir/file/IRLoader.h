@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ir/file/IRFileReader.h"
+#include "ir/model/SubjectData.h"
+
+// Where the beams of a species' cage lie (mm); the counts come from the
+// header.
+struct TBeamGeometry {
+  double FirstX = 0.0, PitchX = 0.0, FirstY = 0.0, PitchY = 0.0;
+};
+constexpr TBeamGeometry kMouseBeamGeometry{8.0, 27.8, 5.0, 24.0};
+constexpr TBeamGeometry kRatBeamGeometry{30.0, 50.0, 25.0, 32.0};
+
+struct TIRLoaded {
+  TIRFileInfo Info;         // lead block, version and header as read
+  int32_t EntryRecord = 0;  // group loads: FindEntryRecord's answer
+};
+
+// The display reader's work on the model. A refused file leaves subject
+// exactly as it was. On success subject holds the recording (File = path),
+// both beam frames are set from the header's counts and geometry, the
+// analysis window is the whole recording and the positions are computed.
+TIRResult<TIRLoaded> OpenIRRecording(TSubjectData& subject, const std::string& path,
+                                     const TBeamGeometry& geometry);
+
+// The group run's reader: as OpenIRRecording, but only the floor frame is set
+// and the analysis window starts delaySeconds after the animal's first move
+// and ends at endSeconds (clamped to the records; an animal that never moves
+// gives an empty window).
+TIRResult<TIRLoaded> LoadIRRecordingForGroup(TSubjectData& subject, const std::string& path,
+                                             const TBeamGeometry& geometry, int32_t delaySeconds,
+                                             int32_t endSeconds);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ir/model/Geometry.h"
+
+// Steps shorter than this are rounding noise of the moving average, not
+// movement: a still animal must neither move nor turn.
+constexpr double kStillTolerance = 1e-6;
+
+// The tracked animal during the analysis pass: its current position, the
+// flags of the current record and its heading and turn.
+struct T2DObject : T2DPoint {
+  uint8_t Active = 0, Moved = 0, Travel = 0, FineMove = 0;
+  double HeadingIn = 0.0;   // degrees in [0, 360)
+  double HeadingOut = 0.0;
+  double Turn = 0.0, TurnPositive = 0.0, TurnNegative = 0.0;
+  T2DPoint PrevPoint, NextPoint;
+
+  void Clear() { HeadingIn = HeadingOut = 0.0; }
+  void ComputeHeadingIn();
+  void ComputeHeadingOut();
+  // Change of the line of travel from PrevPoint through here to NextPoint,
+  // in [-90, 90]; a reversal counts as no turn.
+  void TurnAngle();
+};
+
+// The turn of a heading change d in (-360, 360) degrees, split into its
+// positive and negative part (one of them is 0).
+void TurnFromHeadingChange(double d, double& positive, double& negative);

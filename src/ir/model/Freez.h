@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ir/model/DataPoint.h"
+
+struct TBout {
+  int32_t StartRecord = 0;
+  int32_t StartSecond = 0;
+  int32_t RunRecords = 0;
+  int32_t RunSeconds = 0;
+  float Length = 0.0f;
+
+  void Clear() { StartRecord = StartSecond = RunRecords = RunSeconds = 0; }
+};
+
+// Freezing results of a stage, a minute or the whole table.
+struct TFreezBlock {
+  int32_t Length = 300;
+  int32_t Elapsed = 0;
+  int32_t BoutCount = 0;
+  float Freezing = 0.0f;
+  float Cumulative = 0.0f;
+
+  void Clear() {
+    Elapsed = BoutCount = 0;
+    Freezing = Cumulative = 0.0f;
+  }
+};
+
+// The freezing detector's data. The analysis pass marks its Points at every
+// one-second check at which the animal moved.
+struct TFreez {
+  static constexpr int kMinuteBlocks = 15;
+  static constexpr int kStageBlocks = 4;
+  static constexpr int kBoutCapacity = 600;
+
+  int32_t RecordCount = 0;
+  int32_t DataLength = 0;
+  int32_t StageCount = 3;
+  int32_t MinuteCount = 0;
+  int32_t BoutCount = 0;
+  int32_t Threshold = 0;
+  float MeanBout = 0.0f;
+  std::vector<TDataPoint> Points;
+  std::vector<TBout> Bouts = std::vector<TBout>(kBoutCapacity);
+  std::array<TFreezBlock, kMinuteBlocks> Minutes{};
+  std::array<TFreezBlock, kStageBlocks> Stages{};
+  TFreezBlock Total;
+
+  TFreez() { ResetStages(); }
+  void ResetStages();
+  // Zeroes the bouts and blocks in use; lengths stay.
+  void Clear();
+};

@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <array>
+
+#include "app/stats/Statistics.h"
+#include "ir/model/BeamDecoding.h"
+#include "ir/model/SubjectData.h"
+
+namespace {
+
+// Every beam byte decodes the same way along a whole recording, so each axis
+// is decoded once per byte value and looked up per record.
+struct TAxisTable {
+  std::array<double, 256> Position{};
+  std::array<bool, 256> Decodes{};
+};
+
+TAxisTable XTable(const TSensor& sensor) {
+  TAxisTable t;
+  TRecord r;
+  for (int b = 0; b < 256; ++b) {
+    r.X = uint8_t(b);
+    double centroid;
+    t.Decodes[size_t(b)] = BeamCentroidX(r, sensor.XCount, centroid);
+    if (t.Decodes[size_t(b)]) t.Position[size_t(b)] = sensor.XPosition(centroid);
+  }
+  return t;
+}
+
+TAxisTable YTable(const TSensor& sensor) {
+  TAxisTable t;
+  TRecord r;
+  for (int b = 0; b < 256; ++b) {
+    r.Y = uint8_t(b);
+    double centroid;
+    t.Decodes[size_t(b)] = BeamCentroidY(r, sensor.YCount, centroid);
+    if (t.Decodes[size_t(b)]) t.Position[size_t(b)] = sensor.YPosition(centroid);
+  }
+  return t;
+}
+
+}  // namespace
+
+void TSubjectData::ComputePositions() {
+  const size_t n = size_t(std::max(RecordCount, 0));
+  RawX.assign(n, 0.0);
+  SmoothX.assign(n, 0.0);
+  SmoothY.assign(n, 0.0);
+  double lastX = StartX, lastY = StartY;
+  if (UseX != 1 && UseY != 1) return;
+  const size_t count = std::min({n, Records.size(), Points.size()});
+  if (count == 0) return;
+
+  const TAxisTable xs = XTable(FloorSensor), ys = YTable(FloorSensor);
+  if (UseX == 1 && xs.Decodes[Records[0].X]) lastX = xs.Position[Records[0].X];
+  if (UseY == 1 && ys.Decodes[Records[0].Y]) lastY = ys.Position[Records[0].Y];
+
+  for (size_t i = 0; i < count; ++i) {
+    const TRecord& r = Records[i];
+    if (UseX == 1 && UseY == 1) {
+      // One undecodable axis keeps the whole previous point.
+      if (xs.Decodes[r.X] && ys.Decodes[r.Y]) {
+        lastX = xs.Position[r.X];
+        lastY = ys.Position[r.Y];
+      }
+    } else if (UseY == 1) {
+      if (ys.Decodes[r.Y]) lastY = ys.Position[r.Y];
+    } else {
+      if (xs.Decodes[r.X]) lastX = xs.Position[r.X];
+    }
+    Points[i].SetPosition(lastX, lastY);
+  }
+
+  // The window's slice is smoothed on its own, so its edges are treated like
+  // the recording's: a delayed window is not pulled towards (0, 0).
+  const int32_t first = std::clamp<int32_t>(WindowFirst, 0, int32_t(count));
+  const int32_t last = std::clamp<int32_t>(WindowLast, first, int32_t(count));
+  for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].X;
+  MovingAverage(RawX.data() + first, SmoothX.data() + first, last - first, SmoothHalfWindow);
+  for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].Y;
+  MovingAverage(RawX.data() + first, SmoothY.data() + first, last - first, SmoothHalfWindow);
+}
+
+int32_t TSubjectData::FindEntryRecord() const {
+  const int32_t n = std::min<int32_t>(RecordCount, int32_t(Points.size()));
+  if (n < 1) return RecordCount;
+  for (int32_t i = 0; i < n; ++i)
+    if (Points[size_t(i)].X != Points[0].X || Points[size_t(i)].Y != Points[0].Y) return i;
+  return RecordCount;
+}

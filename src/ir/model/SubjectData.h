@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ir/file/IRFileHeader.h"
+#include "ir/model/2DObject.h"
+#include "ir/model/BlockData.h"
+#include "ir/model/DataPoint.h"
+#include "ir/model/Freez.h"
+#include "ir/model/Grid.h"
+#include "ir/model/Record.h"
+#include "ir/model/Region.h"
+#include "ir/model/Sensor.h"
+
+// The infrared-beam analysis object of one recording: the file's header and
+// records, the decoded and smoothed track, the options of an analysis and its
+// results per time block and zone.
+struct TSubjectData : T2DObject {
+  uint8_t CountRearing = 1;
+  uint8_t CageTop = 0;  // metal top: top beams 3 and 4 never count as rearing
+  uint8_t UseX = 1;
+  uint8_t UseY = 1;
+  int32_t RecordRate = 0;
+  int64_t FileSize = 0;
+  int32_t SmoothHalfWindow = 2;
+  int32_t CurrentBlock = 0;
+  int32_t RecordCount = 0;
+  int32_t SlotCount = 0;
+  int32_t BlockCount = 0;
+  int32_t SlotSeconds = 10;
+  int32_t BlockLength = 0;
+  int32_t RecordingSeconds = 0;
+  int32_t BytesPerRecord = 0;
+  int64_t DataBytes = 0;
+  int32_t WindowFirst = 0;  // analysis window: [WindowFirst, WindowLast)
+  int32_t WindowLast = 0;
+  int32_t ZoneCount = 0, ZoneCols = 0, ZoneRows = 0;
+  int32_t CurrentZone = 0;
+  double SpeedThreshold = 10.0;  // mm per one-second check
+  T2DPoint PrevPosition;
+  T2DPoint CheckPosition;
+  // Path of the loaded recording; empty while none is loaded. Files are
+  // closed after reading, so this is the program-wide "loaded" test.
+  std::string File;
+  IRFileHeader Header;
+  double StartX = 0.0, StartY = 0.0;  // used for an axis that is off or undecodable at record 0
+  TSensor FloorSensor;
+  TSensor TopSensor;
+  TGrid Grid;
+  TFreez Freez;
+  std::vector<TRecord> Records;
+  std::vector<TDataPoint> Points;
+  std::vector<bool> SlotFlags;
+  std::vector<TBlockData> Blocks;
+  std::vector<TRegion> Zones;
+  std::vector<double> RawX;  // work buffer of the smoothing
+  std::vector<double> SmoothX, SmoothY;
+
+  bool Loaded() const { return !File.empty(); }
+
+  void SetSlotCount(int32_t n);
+  // Stores the window clamped to the records, so no pass reads past them.
+  void SetAnalysisWindow(int64_t first, int64_t last);
+  void SetSpeedThreshold(double value) { SpeedThreshold = value; }
+  void SetRearing(uint8_t flag) { CountRearing = flag; }
+
+  // Position track (decoding and smoothing).
+  void ComputePositions();
+  // First record whose point differs from point 0; RecordCount when the
+  // animal never leaves its starting point.
+  int32_t FindEntryRecord() const;
+
+  // Zones and time blocks.
+  void BuildZoneRectangles(int32_t cols, double width, int32_t rows, double height);
+  void BuildLightDarkZones(double width, double height);
+  void SetBlockCount(int32_t n);
+  void SetBlockLength(int32_t seconds);
+  void SetRecordRate(int32_t rate);
+  void ClearBlocks();
+
+  // The analysis pass over the window and its derived values.
+  void AnalyzeRecords();
+  void ComputeBlocks();
+};

@@ -1,0 +1,79 @@
+#include "sleep/file/PiezoHeader.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "sleep/file/LittleEndian.h"
+
+namespace {
+
+// Bytes per sample is the magnitude of the format word; a word whose
+// magnitude does not fit (INT32_MIN) gives 0, which the loader refuses.
+int32_t BytesPerSampleOf(int32_t format) {
+  const int64_t magnitude = std::llabs(int64_t(format));
+  return magnitude > INT32_MAX ? 0 : int32_t(magnitude);
+}
+
+void SetCommonFields(TPiezoHeader& header, const uint8_t* bytes) {
+  header.Type = char(bytes[0]);
+  header.SamplesPerSecond = ReadI32(bytes + 8);
+  header.SampleFormat = ReadI32(bytes + 12);
+  header.BytesPerSample = BytesPerSampleOf(header.SampleFormat);
+  header.Second = ReadI32(bytes + 16);
+  header.Minute = ReadI32(bytes + 20);
+  header.Hour = ReadI32(bytes + 24);
+  header.Day = ReadI32(bytes + 28);
+  header.Month = ReadI32(bytes + 32);
+  header.Year = ReadI32(bytes + 36);
+}
+
+void SetFullFields(TPiezoHeader& header, const uint8_t* bytes) {
+  SetCommonFields(header, bytes);
+  header.Word = ReadU16(bytes + 40);
+  header.Subject = ReadText(bytes + 44, 32);
+  header.Researcher = ReadText(bytes + 76, 32);
+  header.Experiment = ReadText(bytes + 108, 32);
+  header.LongText = ReadText(bytes + 140, 256);
+  header.Value = ReadI32(bytes + 396);
+  header.ShortText = ReadText(bytes + 400, 100);
+}
+
+}  // namespace
+
+int PiezoHeaderLength(int32_t version) {
+  switch (version) {
+    case kPiezoVersionOld: return kPiezoOldHeaderSize;
+    case kPiezoVersionShort: return kPiezoLeadBlockSize + kPiezoShortHeaderSize;
+    case kPiezoVersionFull:
+    case kPiezoVersionTyped: return kPiezoLeadBlockSize + kPiezoFullHeaderSize;
+    default: return 0;
+  }
+}
+
+void SetOldPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
+  header.Type = '0';
+  header.Scale = ReadI32(bytes);
+  header.SamplesPerSecond = ReadI32(bytes + 4);
+  header.Channels = ReadI32(bytes + 8);
+  header.Second = ReadI32(bytes + 12);
+  header.Minute = ReadI32(bytes + 16);
+  header.Hour = ReadI32(bytes + 20);
+  header.Day = ReadI32(bytes + 24);
+  header.Month = ReadI32(bytes + 28);
+  header.Year = ReadI32(bytes + 32);
+}
+
+void SetShortPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
+  SetCommonFields(header, bytes);
+  header.Scale = ReadF32(bytes + 4);
+}
+
+void SetFullPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
+  SetFullFields(header, bytes);
+  header.Scale = ReadF32(bytes + 4);
+}
+
+void SetFullPiezoHeaderIntScale(TPiezoHeader& header, const uint8_t* bytes) {
+  SetFullFields(header, bytes);
+  header.Scale = ReadI32(bytes + 4);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Version words of the piezo recording format (second word of the lead block).
+inline constexpr int32_t kPiezoVersionOld = 100;
+inline constexpr int32_t kPiezoVersionShort = 0x10000;
+inline constexpr int32_t kPiezoVersionFull = 0x10001;
+inline constexpr int32_t kPiezoVersionTyped = 0x10002;
+
+inline constexpr int kPiezoLeadBlockSize = 12;
+inline constexpr int kPiezoOldHeaderSize = 36;     // lead block included
+inline constexpr int kPiezoShortHeaderSize = 40;   // after the lead block
+inline constexpr int kPiezoFullHeaderSize = 500;   // after the lead block
+
+// Offset of the first sample for a version word, or 0 for a version this
+// reader does not know.
+int PiezoHeaderLength(int32_t version);
+
+// The parsed header of a piezo recording. Texts are the raw Windows-1252 bytes
+// of their fields, cut at the first NUL.
+struct TPiezoHeader {
+  char Type = 0;
+  double Scale = 0.0;
+  int32_t SamplesPerSecond = 0;
+  int32_t Channels = 0;
+  int32_t SampleFormat = 0;
+  int32_t BytesPerSample = 0;
+  int32_t Second = 0, Minute = 0, Hour = 0, Day = 0, Month = 0, Year = 0;
+  uint16_t Word = 0;
+  std::string Subject, Researcher, Experiment;
+  std::string LongText;
+  int32_t Value = 0;
+  std::string ShortText;
+};
+
+// Each setter writes only the fields its header version holds and leaves the
+// others as they were. `bytes` must hold at least the header size named.
+
+// The 36 bytes of a version-100 file from offset 0 (lead block included).
+void SetOldPiezoHeader(TPiezoHeader& header, const uint8_t* bytes);
+// The 40 header bytes that follow the lead block in version 0x10000.
+void SetShortPiezoHeader(TPiezoHeader& header, const uint8_t* bytes);
+// The 500 header bytes that follow the lead block in versions 0x10001/0x10002.
+void SetFullPiezoHeader(TPiezoHeader& header, const uint8_t* bytes);
+// As SetFullPiezoHeader for recorders that store the scale as an integer.
+void SetFullPiezoHeaderIntScale(TPiezoHeader& header, const uint8_t* bytes);

@@ -1,0 +1,126 @@
+#include "sleep/file/PiezoReader.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "sleep/file/DayDateTime.h"
+#include "sleep/file/LittleEndian.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+TPiezoLoadResult Refused(std::string message) { return {false, std::move(message)}; }
+
+std::string Formatted(const char* format, long long value) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+bool ReadAt(std::FILE* f, int64_t offset, uint8_t* into, size_t count) {
+  return fseeko(f, off_t(offset), SEEK_SET) == 0 && std::fread(into, 1, count, f) == count;
+}
+
+// Header fields as the version lays them out; bytes per sample of a
+// version-100 file are fixed at 2.
+void ParseHeader(int32_t version, const uint8_t* bytes, TPiezoHeader& header) {
+  if (version == kPiezoVersionOld) {
+    SetOldPiezoHeader(header, bytes);
+    header.BytesPerSample = 2;
+  } else if (version == kPiezoVersionShort) {
+    SetShortPiezoHeader(header, bytes + kPiezoLeadBlockSize);
+  } else {
+    SetFullPiezoHeader(header, bytes + kPiezoLeadBlockSize);
+  }
+}
+
+// Two-byte samples are little-endian 16-bit values; the rest of the system
+// works on signed 8-bit samples, so keep their high byte (arithmetic shift).
+void DecodeSamples(const uint8_t* data, int bytesPerSample, int count, int8_t* into) {
+  if (bytesPerSample == 1) {
+    std::copy(data, data + count, reinterpret_cast<uint8_t*>(into));
+    return;
+  }
+  for (int i = 0; i < count; ++i) into[i] = int8_t(int16_t(ReadU16(data + 2 * int64_t(i))) >> 8);
+}
+
+void SetStart(const TPiezoHeader& header, TPFile& file) {
+  int64_t days = 0;
+  int seconds = 0;
+  file.StartDate = DayNumberOfDate(header.Year, header.Month, header.Day, days) ? double(days) : 0.0;
+  file.StartTime = SecondsOfDayOf(header.Hour, header.Minute, header.Second, seconds)
+                       ? double(seconds) / kSecondsPerDay
+                       : 0.0;
+}
+
+}  // namespace
+
+TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& header, TPFile& file,
+                                    int32_t& fileVersion) {
+  FileHandle f(std::fopen(path.c_str(), "rb"));
+  if (!f) return Refused("Cannot open piezo file.");
+  if (fseeko(f.get(), 0, SEEK_END) != 0) return Refused("Cannot open piezo file.");
+  const int64_t fileSize = ftello(f.get());
+  if (fileSize < 0) return Refused("Cannot open piezo file.");
+
+  std::array<uint8_t, kPiezoLeadBlockSize + kPiezoFullHeaderSize> head{};
+  if (fileSize < kPiezoLeadBlockSize || !ReadAt(f.get(), 0, head.data(), kPiezoLeadBlockSize))
+    return Refused("The piezo file is too short to hold its header.");
+  const int32_t version = ReadI32(head.data() + 4);
+  const int headerLength = PiezoHeaderLength(version);
+  if (headerLength == 0) return Refused(Formatted("Unknown piezo file version %lld.", version));
+  if (fileSize < headerLength || !ReadAt(f.get(), 0, head.data(), size_t(headerLength)))
+    return Refused("The piezo file is too short to hold its header.");
+
+  TPiezoHeader parsed;
+  ParseHeader(version, head.data(), parsed);
+  if (parsed.BytesPerSample < 1 || parsed.BytesPerSample > 2)
+    return Refused(Formatted("Unsupported piezo sample format %lld.", parsed.SampleFormat));
+  if (parsed.SamplesPerSecond < 1 || parsed.SamplesPerSecond > kMaxPiezoRate)
+    return Refused(Formatted("Piezo sampling rate %lld is out of range (1 to 10000 samples per second).",
+                             parsed.SamplesPerSecond));
+
+  const int64_t dataBytes = fileSize - headerLength;
+  const int64_t sampleCount = dataBytes / parsed.BytesPerSample;
+  const int64_t padding = int64_t(parsed.SamplesPerSecond) * kPaddingSeconds;
+  if (sampleCount + padding > INT_MAX) return Refused("The piezo file is too large to load.");
+  const int count = int(sampleCount);
+  const int total = int(sampleCount + padding);
+
+  try {
+    data_.resize(size_t(sampleCount * parsed.BytesPerSample));
+    file.RawSamples.reserve(size_t(total));
+    file.Samples.reserve(size_t(total));
+  } catch (const std::bad_alloc&) {
+    return Refused("Not enough memory to load the piezo file.");
+  }
+  if (!ReadAt(f.get(), headerLength, data_.data(), data_.size()))
+    return Refused("Cannot read piezo file.");
+  f.reset();
+
+  // Everything is checked and in memory: commit.
+  header = parsed;
+  fileVersion = version;
+  file.FileSize = fileSize;
+  file.DataBytes = dataBytes;
+  file.SampleCount = count;
+  file.RecordingSeconds = file.LengthSeconds = count / parsed.SamplesPerSecond;
+  file.SamplesPerEpoch = parsed.SamplesPerSecond * file.EpochSeconds;
+  file.EpochCount = count / file.SamplesPerEpoch;
+  SetStart(parsed, file);
+  file.RawSamples.resize(size_t(total));
+  file.Samples.resize(size_t(total));
+  DecodeSamples(data_.data(), parsed.BytesPerSample, count, file.RawSamples.data());
+  std::fill(file.RawSamples.begin() + count, file.RawSamples.end(), 0);
+  file.CopySamples(count);
+  std::fill(file.Samples.begin() + count, file.Samples.end(), 0.0f);
+  return {true, ""};
+}

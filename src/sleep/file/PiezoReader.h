@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sleep/file/PFile.h"
+#include "sleep/file/PiezoHeader.h"
+
+// Widest sampling rate a piezo recording may declare.
+inline constexpr int32_t kMaxPiezoRate = 10000;
+
+struct TPiezoLoadResult {
+  bool Loaded = false;
+  std::string Message;  // why the file was refused; empty when loaded
+};
+
+// Loads piezo recordings (.piz) into a header and a TPFile. The whole file is
+// checked before anything is allocated or changed, so a refused file leaves the
+// recording loaded before it exactly as it was. The sample vectors of the
+// TPFile and the reader's own read buffer are reused from load to load.
+class TPiezoReader {
+ public:
+  TPiezoLoadResult Load(const std::string& path, TPiezoHeader& header, TPFile& file,
+                        int32_t& fileVersion);
+
+ private:
+  std::vector<uint8_t> data_;
+};

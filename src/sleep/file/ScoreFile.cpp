@@ -1,0 +1,39 @@
+#include "sleep/file/ScoreFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states) {
+  FileHandle f(std::fopen(path.c_str(), "rb"));
+  if (!f) return false;
+  // Read into scratch first so that a read error changes nothing; a score file
+  // is never larger than the block plus the states it can fill.
+  std::vector<uint8_t> bytes(kScoreParamsSize + states.size());
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
+  if (std::ferror(f.get())) return false;
+  const size_t paramBytes = std::min<size_t>(got, kScoreParamsSize);
+  std::copy(bytes.begin(), bytes.begin() + paramBytes, params.Bytes.begin());
+  if (got > paramBytes)
+    std::copy(bytes.begin() + kScoreParamsSize, bytes.begin() + got, reinterpret_cast<uint8_t*>(states.data()));
+  return true;
+}
+
+bool WriteScoreFile(const std::string& path, const TScoreParams& params, const std::vector<int8_t>& states,
+                    int64_t stateCount) {
+  const size_t count = size_t(std::clamp<int64_t>(stateCount, 0, int64_t(states.size())));
+  FileHandle f(std::fopen(path.c_str(), "wb"));
+  if (!f) return false;
+  bool written = std::fwrite(params.Bytes.data(), 1, params.Bytes.size(), f.get()) == params.Bytes.size();
+  written = written && (count == 0 || std::fwrite(states.data(), 1, count, f.get()) == count);
+  return std::fclose(f.release()) == 0 && written;
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/IraWriter.h"
+#include "ir/model/SubjectData.h"
+
+namespace {
+
+// A mouse frame of 8 X and 6 Y beams holding the given records.
+TSubjectData Subject(const std::vector<TIraRecordBytes>& records) {
+  TSubjectData s;
+  s.FloorSensor.Setup(8, 8.0, 27.8, 6, 5.0, 24.0);
+  s.StartX = 105;
+  s.StartY = 65;
+  s.RecordCount = int32_t(records.size());
+  for (const auto& r : records) s.Records.push_back({r.X, r.Top, r.Y, 0});
+  s.Points.resize(records.size());
+  s.SetAnalysisWindow(0, s.RecordCount);
+  s.SmoothHalfWindow = 0;
+  return s;
+}
+
+double XAt(double beam) { return 8.0 + 27.8 * beam; }
+double YAt(double mirroredBeam) { return 5.0 + 24.0 * mirroredBeam; }
+
+TEST(PositionTrack, HoldRulesOfUndecodableRecords) {
+  const uint8_t y1 = BeamByte({1});  // mirrored: 6 - 1 - 1 = 4
+  TSubjectData s = Subject({
+      {kNoBeam, kNoBeam, kNoBeam},   // 0: nothing decodes: the start point
+      {BeamByte({2}), kNoBeam, y1},  // 1: decodes
+      {BeamByte({4}), kNoBeam, kNoBeam},  // 2: Y fails: whole previous point
+      {kNoBeam, kNoBeam, BeamByte({5})},  // 3: X fails: whole previous point
+      {BeamByte({4}), kNoBeam, BeamByte({5})},  // 4: decodes
+  });
+  s.ComputePositions();
+  const double expected[][2] = {{105, 65}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(4), YAt(0)}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, expected[i][1]) << i;
+  }
+
+  // One axis off: that axis is the start point, the other holds on its own.
+  s.UseX = 0;
+  s.ComputePositions();
+  const double ys[] = {65, YAt(4), YAt(4), YAt(0), YAt(0)};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(s.Points[size_t(i)].X, 105) << i;
+    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, ys[i]) << i;
+  }
+  s.UseX = 1;
+  s.UseY = 0;
+  s.ComputePositions();
+  const double xs[] = {105, XAt(2), XAt(4), XAt(4), XAt(4)};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, xs[i]) << i;
+    // Record 0 decodes no Y, but Y is off anyway: the start Y throughout.
+    EXPECT_EQ(s.Points[size_t(i)].Y, 65) << i;
+  }
+}
+
+TEST(PositionTrack, WindowEdgesAreSmoothedLikeRecordingEdges) {
+  // Still at beam 3 for 40 records; the window is records 10 to 29.
+  TSubjectData s = Subject(std::vector<TIraRecordBytes>(40, {BeamByte({3}), kNoBeam, BeamByte({2})}));
+  s.SmoothHalfWindow = 2;
+  s.SetAnalysisWindow(10, 30);
+  s.ComputePositions();
+  for (int i = 10; i < 30; ++i) {
+    EXPECT_NEAR(s.SmoothX[size_t(i)], XAt(3), 1e-9) << i;
+    EXPECT_NEAR(s.SmoothY[size_t(i)], YAt(3), 1e-9) << i;
+  }
+  EXPECT_EQ(s.SmoothX[9], 0.0);
+  EXPECT_EQ(s.SmoothX[30], 0.0);
+
+  // Over the whole recording the moving average is the plain one.
+  s.Records[20].X = BeamByte({7});
+  s.SetAnalysisWindow(0, 40);
+  s.ComputePositions();
+  const double jump = XAt(7) - XAt(3);
+  EXPECT_NEAR(s.SmoothX[18], XAt(3) + jump / 5, 1e-9);
+  EXPECT_NEAR(s.SmoothX[22], XAt(3) + jump / 5, 1e-9);
+  EXPECT_NEAR(s.SmoothX[0], XAt(3), 1e-9);
+}
+
+TEST(PositionTrack, EntryRecordIsTheFirstMove) {
+  std::vector<TIraRecordBytes> track(12, {BeamByte({1}), kNoBeam, BeamByte({1})});
+  TSubjectData still = Subject(track);
+  still.ComputePositions();
+  EXPECT_EQ(still.FindEntryRecord(), 12);  // never found: the record count
+
+  track[7].Y = BeamByte({2});
+  TSubjectData moving = Subject(track);
+  moving.ComputePositions();
+  EXPECT_EQ(moving.FindEntryRecord(), 7);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "ir/model/2DObject.h"
+
+namespace {
+
+TEST(Turn, HeadingChangeTable) {
+  struct Case {
+    double d, positive, negative;
+  } cases[] = {
+      {0, 0, 0},     {45, 45, 0},     {89.5, 89.5, 0}, {90, 0, -90},    {135, 0, -45},
+      {180, 0, 0},   {200, 20, 0},    {270, 90, 0},    {300, 0, -60},   {359, 0, -1},
+      {-45, 0, -45}, {-90, 90, 0},    {-135, 45, 0},   {-180, 0, 0},    {-200, 0, -20},
+      {-270, 0, -90}, {-300, 60, 0},
+  };
+  for (const auto& c : cases) {
+    double p = -1, n = -1;
+    TurnFromHeadingChange(c.d, p, n);
+    EXPECT_EQ(p, c.positive) << c.d;
+    EXPECT_EQ(n, c.negative) << c.d;
+  }
+}
+
+// Turns at the middle of three points; pi is 3.1415926, so right angles come
+// out a few millionths of a degree off.
+TEST(Turn, CornersOfATrack) {
+  struct Case {
+    const char* name;
+    T2DPoint prev, here, next;
+    double turn;
+  } cases[] = {
+      {"straight", {0, 0}, {10, 0}, {20, 0}, 0},
+      {"reversal", {0, 0}, {10, 0}, {0, 0}, 0},
+      {"45 degrees left", {0, 0}, {10, 0}, {20, 10}, 45},
+      {"right angle left", {0, 0}, {10, 0}, {10, 10}, -90},
+      {"right angle right", {0, 0}, {10, 0}, {10, -10}, 90},
+      {"standing still keeps the heading", {10, 0}, {10, 0}, {10, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    T2DObject o;
+    o.X = c.here.X;
+    o.Y = c.here.Y;
+    o.PrevPoint = c.prev;
+    o.NextPoint = c.next;
+    o.TurnAngle();
+    EXPECT_NEAR(o.Turn, c.turn, 1e-5) << c.name;
+    EXPECT_EQ(o.Turn, o.TurnPositive + o.TurnNegative) << c.name;
+  }
+}
+
+TEST(Turn, ShortStepsKeepTheHeading) {
+  T2DObject o;
+  o.PrevPoint = {0, 0};
+  o.X = 10;
+  o.NextPoint = {10, 10};
+  o.TurnAngle();
+  EXPECT_NEAR(o.HeadingIn, 0, 1e-9);
+  EXPECT_NEAR(o.HeadingOut, 90, 1e-5);
+  // Rounding noise below 1e-6 mm is no step: both headings stay.
+  o.PrevPoint = {10, 10 - 4e-7};
+  o.X = 10;
+  o.Y = 10;
+  o.NextPoint = {10 + 4e-7, 10};
+  o.TurnAngle();
+  EXPECT_NEAR(o.HeadingIn, 0, 1e-9);
+  EXPECT_EQ(o.HeadingOut, o.HeadingIn);
+  EXPECT_EQ(o.Turn, 0);
+}
+
+}  // namespace

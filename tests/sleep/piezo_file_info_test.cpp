@@ -1,0 +1,133 @@
+#include "sleep/file/PiezoFileInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sleep/TestFolder.h"
+#include "sleep/file/DayDateTime.h"
+#include "sleep/file/ScoreFileName.h"
+
+namespace {
+
+TPiezoHeader TypedHeader() {
+  TPiezoHeader h;
+  h.Type = 'L';
+  h.Scale = 0.25;
+  h.SamplesPerSecond = 100;
+  h.SampleFormat = 1;
+  h.BytesPerSample = 1;
+  h.Second = 5, h.Minute = 30, h.Hour = 23, h.Day = 28, h.Month = 2, h.Year = 2024;
+  h.Subject = "Rat 7";
+  h.Researcher = "Lab";
+  h.Experiment = "Sleep";
+  return h;
+}
+
+TPFile FileOfLength(int seconds, int64_t size) {
+  TPFile f;
+  f.LengthSeconds = f.RecordingSeconds = seconds;
+  f.FileSize = size;
+  return f;
+}
+
+TEST(PiezoFileInfo, FillsTheThirteenRowsOfTheFileInformationGrid) {
+  const TPiezoFileInfo info =
+      MakePiezoFileInfo("/data/rec/rat07.piz", TypedHeader(), FileOfLength(86400, 8640512), 0x10002);
+  const std::vector<std::array<std::string, 2>> expected = {
+      {"File", "Information"},   {"Name", "rat07.piz"},       {"Sacle", "0.25"},
+      {"Chs", "0"},              {"Rate", "100"},             {"Start Date", " 2/28/2024"},
+      {"Start Time", "23:30: 5"}, {"Size (bytes)", "8640512"}, {"Length", " 1 Days and  0: 0: 0"},
+      {"File Version", "1.2"},   {"Experiment", "Sleep"},     {"Researcher", "Lab"},
+      {"Subject", "Rat 7"},
+  };
+  EXPECT_EQ(info.Rows, expected);
+}
+
+TEST(PiezoFileInfo, ShowsTheVersionAsMajorDotMinor) {
+  const std::vector<std::pair<int32_t, std::string>> cases = {
+      {100, "0.100"}, {0x10000, "1.0"}, {0x10001, "1.1"}, {0x10002, "1.2"}};
+  for (const auto& [version, text] : cases)
+    EXPECT_EQ(MakePiezoFileInfo("a.piz", TypedHeader(), FileOfLength(0, 0), version).Rows[9][1], text);
+}
+
+TEST(PiezoFileInfo, SplitsTheLengthAndFindsTheEndAcrossMidnightAndLeapDay) {
+  // 2024-02-28 23:30:05 plus 1 day 0:45:10 ends on the leap day at 00:15:15.
+  const int length = 86400 + 45 * 60 + 10;
+  const TPiezoFileInfo info = MakePiezoFileInfo("a.piz", TypedHeader(), FileOfLength(length, 0), 0x10002);
+  EXPECT_EQ(info.Length.Days, 1);
+  EXPECT_EQ(info.Length.Hours, 0);
+  EXPECT_EQ(info.Length.Minutes, 45);
+  EXPECT_EQ(info.Length.Seconds, 10);
+  EXPECT_EQ(info.Rows[8][1], " 1 Days and  0:45:10");
+  EXPECT_EQ(info.StartDateLabel, "Recording Start Date: 2024-02-28");
+  EXPECT_EQ(info.StartTimeLabel, "Recording Start Time: 23:30:05");
+  EXPECT_EQ(info.EndDateLabel, "Recording End Date: 2024-03-01");
+  EXPECT_EQ(info.EndTimeLabel, "Recording End Time: 00:15:15");
+  EXPECT_DOUBLE_EQ(info.RecStartDate, 45350.0);
+  EXPECT_DOUBLE_EQ(info.RecStart, 45350.0 + (23 * 3600 + 30 * 60 + 5) / 86400.0);
+  EXPECT_DOUBLE_EQ(info.RecEndDate, 45352.0);
+  EXPECT_DOUBLE_EQ(info.RecEndTime, (15 * 60 + 15) / 86400.0);
+  EXPECT_EQ(DayNumberDateText(info.RecEnd), "2024-03-01");
+  EXPECT_EQ(DayNumberTimeText(info.RecEnd), "00:15:15");
+}
+
+TEST(PiezoFileInfo, AStartThatIsNoCalendarDateShowsDashes) {
+  TPiezoHeader h = TypedHeader();
+  h.Month = 0;
+  const TPiezoFileInfo info = MakePiezoFileInfo("a.piz", h, FileOfLength(60, 0), 0x10002);
+  EXPECT_EQ(info.StartDateLabel, "Recording Start Date: -");
+  EXPECT_EQ(info.EndTimeLabel, "Recording End Time: -");
+  EXPECT_EQ(info.RecStart, 0.0);
+  EXPECT_EQ(info.Rows[5][1], " 0/28/2024");
+}
+
+TEST(DayDateTime, ConvertsCalendarDatesAndTimesOfDay) {
+  int64_t days = -1;
+  EXPECT_TRUE(DayNumberOfDate(1899, 12, 30, days));
+  EXPECT_EQ(days, 0);
+  EXPECT_TRUE(DayNumberOfDate(2000, 2, 29, days));
+  EXPECT_EQ(DateText(days), "2000-02-29");
+  EXPECT_FALSE(DayNumberOfDate(1900, 2, 29, days));
+  EXPECT_FALSE(DayNumberOfDate(2024, 13, 1, days));
+  EXPECT_FALSE(DayNumberOfDate(0, 1, 1, days));
+  int seconds = -1;
+  EXPECT_FALSE(SecondsOfDayOf(24, 0, 0, seconds));
+  EXPECT_FALSE(SecondsOfDayOf(0, 0, 60, seconds));
+  EXPECT_TRUE(SecondsOfDayOf(23, 59, 59, seconds));
+  EXPECT_EQ(TimeText(seconds), "23:59:59");
+  // Half a second before midnight rounds to the next day's 00:00:00.
+  const double almostMidnight = 45350.0 + 86399.6 / 86400.0;
+  EXPECT_EQ(DayNumberDateText(almostMidnight), "2024-02-29");
+  EXPECT_EQ(DayNumberTimeText(almostMidnight), "00:00:00");
+}
+
+TEST(ScoreFileName, UpperCasesTheFileNameAndAppendsPsf) {
+  TTestFolder folder;
+  const std::string dir = folder.Path();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir + "/rat01.piz", dir + "/RAT01.PIZ.psf"},
+      {dir + "/M1.ODF", dir + "/M1.psf"},
+      {dir + "/m1.odf", dir + "/M1.psf"},
+      {dir + "/a.odf.piz", dir + "/A.PIZ.psf"},
+      {dir + "/weird.odfx.piz", dir + "/WEIRDX.PIZ.psf"},
+      {dir + "/noext", dir + "/NOEXT.psf"},
+  };
+  for (const auto& [piezo, score] : cases) EXPECT_EQ(ScoreFileNameOf(piezo), score) << piezo;
+  // The folder keeps its case and a ".odf" in it is left alone.
+  std::filesystem::create_directories(dir + "/Night.odf");
+  EXPECT_EQ(ScoreFileNameOf(dir + "/Night.odf/m2.piz"), dir + "/Night.odf/M2.PIZ.psf");
+}
+
+TEST(ScoreFileName, UsesAnExistingScoreFileWhoseNameDiffersOnlyInCase) {
+  TTestFolder folder;
+  std::ofstream(folder.File("rat01.piz.psf")) << "x";
+  EXPECT_EQ(ScoreFileNameOf(folder.File("rat01.piz")), folder.File("rat01.piz.psf"));
+  std::ofstream(folder.File("RAT01.PIZ.psf")) << "x";
+  EXPECT_EQ(ScoreFileNameOf(folder.File("Rat01.piz")), folder.File("RAT01.PIZ.psf"));
+  // A folder of the name is no score file.
+  std::filesystem::create_directories(folder.File("m5.piz.psf"));
+  EXPECT_EQ(ScoreFileNameOf(folder.File("m5.piz")), folder.File("M5.PIZ.psf"));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "sleep/file/ScoreFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "fixtures/Bytes.h"
+#include "fixtures/PiezoFixtures.h"
+#include "sleep/TestFolder.h"
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<uint8_t> ParamsOf(const TScoreParams& params) {
+  return std::vector<uint8_t>(params.Bytes.begin(), params.Bytes.end());
+}
+
+TEST(ScoreFile, ANewParameterBlockHoldsTheConstructionDefaults) {
+  TByteWriter expected;
+  expected.Zeros(80);
+  for (int32_t v : {0, 20, 1000, 10, 0, 50}) expected.I32(v);
+  EXPECT_EQ(ParamsOf(TScoreParams()), expected.Bytes());
+}
+
+TEST(ScoreFile, ReadsAndWritesBackByteForByte) {
+  TTestFolder folder;
+  const std::vector<int8_t> states = {1, 2, 0, 2, 1, 2};
+  const std::vector<uint8_t> params = ScoreParamsBytes(6, 7);
+  WriteScoreFixture(folder.File("in.psf"), params, states);
+
+  TScoreParams read;
+  std::vector<int8_t> held(6 + 180, 0);
+  ASSERT_TRUE(ReadScoreFile(folder.File("in.psf"), read, held));
+  EXPECT_EQ(ParamsOf(read), params);
+  EXPECT_EQ(std::vector<int8_t>(held.begin(), held.begin() + 6), states);
+  ASSERT_TRUE(WriteScoreFile(folder.File("out.psf"), read, held, read.EpochCount()));
+  EXPECT_EQ(FileBytes(folder.File("out.psf")), FileBytes(folder.File("in.psf")));
+}
+
+TEST(ScoreFile, ReadsNoMoreThanTheFileAndTheStatesHold) {
+  TTestFolder folder;
+  // Longer than the states: the surplus is left in the file.
+  WriteScoreFixture(folder.File("long.psf"), ScoreParamsBytes(5), {1, 1, 2, 2, 1, 2, 2});
+  TScoreParams params;
+  std::vector<int8_t> states(4, 0);
+  ASSERT_TRUE(ReadScoreFile(folder.File("long.psf"), params, states));
+  EXPECT_EQ(states, (std::vector<int8_t>{1, 1, 2, 2}));
+
+  // Shorter than the block: only its beginning is replaced.
+  std::vector<uint8_t> head = ScoreParamsBytes(9, 3);
+  head.resize(82);
+  WriteFileBytes(folder.File("short.psf"), head);
+  TScoreParams partial;
+  std::vector<int8_t> untouched(3, 2);
+  ASSERT_TRUE(ReadScoreFile(folder.File("short.psf"), partial, untouched));
+  EXPECT_EQ(partial.Bytes[0], 3);
+  EXPECT_EQ(partial.Bytes[80], 9);  // the low bytes of the epoch count
+  EXPECT_EQ(partial.Get(TScoreParams::kSubEpochs), 20);
+  EXPECT_EQ(untouched, (std::vector<int8_t>{2, 2, 2}));
+
+  TScoreParams none;
+  std::vector<int8_t> kept = {1};
+  EXPECT_FALSE(ReadScoreFile(folder.File("missing.psf"), none, kept));
+  EXPECT_EQ(ParamsOf(none), ParamsOf(TScoreParams()));
+  EXPECT_EQ(kept, std::vector<int8_t>{1});
+}
+
+TEST(ScoreFile, WritesTheStatesAskedForWithinThoseHeld) {
+  TTestFolder folder;
+  const std::vector<int8_t> states = {2, 1, 2};
+  const std::vector<std::pair<int64_t, size_t>> cases = {{2, 106}, {3, 107}, {10, 107}, {0, 104}, {-4, 104}};
+  for (const auto& [count, size] : cases) {
+    ASSERT_TRUE(WriteScoreFile(folder.File("s.psf"), TScoreParams(), states, count));
+    EXPECT_EQ(FileBytes(folder.File("s.psf")).size(), size) << count;
+  }
+  EXPECT_FALSE(WriteScoreFile(folder.File("no/such/folder.psf"), TScoreParams(), states, 3));
+}
+
+}  // namespace
