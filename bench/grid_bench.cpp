@@ -63,9 +63,12 @@ void BM_SaveGridAsWorkbook(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGridAsWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One step of scrolling: jump to a random place and paint the visible cells.
+// One step of scrolling: jump to a random place and paint the visible cells;
+// with argument 1 the first row and column are fixed (the headers).
 void BM_ScrollGrid(benchmark::State& state) {
   TResultGrid& grid = FilledGrid();
+  grid.SetFixedCols(int(state.range(0)));
+  grid.SetFixedRows(int(state.range(0)));
   grid.resize(1200, 800);
   grid.show();
   QCoreApplication::processEvents();
@@ -77,6 +80,6 @@ void BM_ScrollGrid(benchmark::State& state) {
   }
   ReportPeakMemory(state);
 }
-BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
