@@ -39,6 +39,19 @@ bool IsDecimalNumber(std::string_view text, size_t i) {
   return i == text.size();
 }
 
+// Width and precision of a format that is exactly "%W.Pf" (the tables'
+// number formats); false for any other format.
+bool IsPlainFixedFormat(const char* format, int& width, int& precision) {
+  if (format[0] != '%' || format[1] == '0') return false;  // '0' would be the zero-padding flag
+  const char* p = format + 1;
+  width = 0;
+  while (IsDigit(*p)) width = width * 10 + (*p++ - '0');
+  if (*p++ != '.' || !IsDigit(*p)) return false;
+  precision = 0;
+  while (IsDigit(*p)) precision = precision * 10 + (*p++ - '0');
+  return p[0] == 'f' && p[1] == '\0' && width < 64 && precision < 64;
+}
+
 }  // namespace
 
 TCLocaleScope::TCLocaleScope() {
@@ -48,20 +61,40 @@ TCLocaleScope::TCLocaleScope() {
 
 TCLocaleScope::~TCLocaleScope() { uselocale(Previous); }
 
+// Tables format millions of numbers with "%W.Pf": those take std::to_chars,
+// which rounds exactly as printf does in the C locale and is several times
+// faster. Everything else goes through vsnprintf.
 std::string FormatC(const char* format, ...) {
-  const TCLocaleScope cLocale;
   va_list args;
   va_start(args, format);
-  va_list sizing;
-  va_copy(sizing, args);
-  const int length = std::vsnprintf(nullptr, 0, format, sizing);
-  va_end(sizing);
-  std::string text;
-  if (length > 0) {
-    text.resize(size_t(length));
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
+  char buffer[128];
+  int width = 0;
+  int precision = 0;
+  if (IsPlainFixedFormat(format, width, precision)) {
+    const double value = va_arg(args, double);
+    va_end(args);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (error == std::errc()) {
+      const size_t length = size_t(end - buffer);
+      std::string text(length < size_t(width) ? size_t(width) - length : 0, ' ');
+      return text.append(buffer, length);
+    }
+    return FormatC("%*.*f", width, precision, value);  // too long for the buffer
   }
+  const TCLocaleScope cLocale;
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
+  std::string text;
+  if (length > 0 && size_t(length) < sizeof buffer) {
+    text.assign(buffer, size_t(length));
+  } else if (length > 0) {
+    text.resize(size_t(length));
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+  }
+  va_end(again);
   return text;
 }
 

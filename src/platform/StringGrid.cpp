@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
+#include <vector>
 #include <string>
 
 namespace {
@@ -14,6 +16,23 @@ TEST(NumberText, FormatsLikePrintfInTheCLocale) {
   EXPECT_EQ(FormatC("%02d:%02d--%02d:%02d", 1, 5, 23, 0), "01:05--23:00");
   EXPECT_EQ(FormatC("%s", ""), "");
   EXPECT_EQ(FormatC("%300d", 1).size(), 300u);
+}
+
+// The tables' "%W.Pf" formats take a faster road than printf; it must give
+// printf's text for every value, ties and extremes included.
+TEST(NumberText, FixedFormatsMatchPrintf) {
+  const TCLocaleScope cLocale;
+  const char* formats[] = {"%7.2f", "%7.1f", "%6.2f", "%5.2f", "%5.1f", "%10.3f", "%.2f", "%0.0f", "%07.2f", "%2.5f"};
+  std::vector<double> values = {0.0, -0.0, 0.125, 0.375, 2.675, 1.005, -0.001, -0.05, 0.05, 99.995,
+                                1e20, -1e-300, 1e300, 12345678.9, std::numeric_limits<double>::infinity()};
+  for (int i = 0; i < 2000; ++i) values.push_back((i * 7919 % 100003) / 64.0 - 700.0);
+  for (const char* format : formats) {
+    for (double value : values) {
+      char expected[512];
+      std::snprintf(expected, sizeof expected, format, value);
+      ASSERT_EQ(FormatC(format, value), expected) << format << " " << value;
+    }
+  }
 }
 
 struct FloatCase {

@@ -1,11 +1,13 @@
 #include "platform/ResultGrid.h"
 
+#include "common/NumberText.h"
 #include "support/WorkbookReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,6 +81,36 @@ TEST(ResultGrid, SavesItselfAsSheet1AndSeveralGridsInTheirOrder) {
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(sheets[1].Name, "Sheet2");
   EXPECT_EQ(sheets[1].Cells.at({0, 0}).Text, "Block");
+}
+
+// Painting with fixed rows and columns draws the corner and both headers; the
+// picture is left in the test folder for a look.
+TEST(ResultGrid, RendersFixedCellsAndNumbers) {
+  TResultGrid grid;
+  grid.SetColCount(6);
+  grid.SetRowCount(12);
+  grid.SetFixedCols(1);
+  grid.SetFixedRows(1);
+  grid.SetDefaultColWidth(70);
+  grid.SetColWidth(0, 90);
+  grid.SetDefaultRowHeight(20);
+  const char* headings[] = {"Row No.", "Block", "Time", "Act (min)", "Travel (cm)", "% of Rear/Act"};
+  for (int col = 0; col < 6; ++col) grid.SetCell(col, 0, headings[col]);
+  for (int row = 1; row < 12; ++row) {
+    grid.SetCell(0, row, std::to_string(row));
+    grid.SetCell(1, row, std::to_string(row));
+    grid.SetCell(2, row, FormatC("%02d:%02d:00", 14 + row / 6, row * 10 % 60));
+    grid.SetCell(3, row, FormatC("%7.2f", row * 1.37));
+    grid.SetCell(4, row, FormatC("%7.1f", row * 123.4));
+    grid.SetCell(5, row, row % 4 ? FormatC("%7.2f", 100.0 / row) : "No data");
+  }
+  grid.SetRangeSelect(true);
+  grid.SetSelection({2, 3, 3, 4});
+  grid.resize(520, 300);
+  grid.show();
+  const QImage image = grid.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_TRUE(image.save("result_grid.png"));
 }
 
 }  // namespace
