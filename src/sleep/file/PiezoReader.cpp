@@ -4,18 +4,13 @@
 #include <array>
 #include <climits>
 #include <cstdio>
-#include <memory>
 #include <new>
 
 #include "sleep/file/DayDateTime.h"
+#include "sleep/file/FileHandle.h"
 #include "sleep/file/LittleEndian.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 TPiezoLoadResult Refused(std::string message) { return {false, std::move(message)}; }
 
@@ -65,7 +60,7 @@ void SetStart(const TPiezoHeader& header, TPFile& file) {
 
 TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& header, TPFile& file,
                                     int32_t& fileVersion) {
-  FileHandle f(std::fopen(path.c_str(), "rb"));
+  TFileHandle f(std::fopen(path.c_str(), "rb"));
   if (!f) return Refused("Cannot open piezo file.");
   if (fseeko(f.get(), 0, SEEK_END) != 0) return Refused("Cannot open piezo file.");
   const int64_t fileSize = ftello(f.get());
