@@ -111,6 +111,51 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
   }
 }
 
+TEST(PiezoHeader, EachSetterWritesOnlyTheFieldsOfItsVersion) {
+  TPiezoFixture full;
+  full.Version = 0x10001;
+  full.Word = 0xBEEF;
+  full.LongText = "long";
+  full.Value = -7;
+  full.ShortText = "short";
+  const std::vector<uint8_t> bytes = PiezoFileBytes(full);
+
+  TPiezoHeader h;
+  h.Channels = 5;
+  SetFullPiezoHeader(h, bytes.data() + 12);
+  EXPECT_EQ(h.Channels, 5);
+  EXPECT_EQ(h.Word, 0xBEEF);
+  EXPECT_EQ(h.LongText, "long");
+  EXPECT_EQ(h.Value, -7);
+  EXPECT_EQ(h.ShortText, "short");
+  EXPECT_DOUBLE_EQ(h.Scale, 1.0);
+  // The same bytes read with an integer scale: float 1.0 is 0x3F800000.
+  SetFullPiezoHeaderIntScale(h, bytes.data() + 12);
+  EXPECT_DOUBLE_EQ(h.Scale, double(0x3F800000));
+
+  TPiezoHeader s;
+  s.Subject = "earlier";
+  SetShortPiezoHeader(s, bytes.data() + 12);
+  EXPECT_EQ(s.Subject, "earlier");
+  EXPECT_EQ(s.Type, 'L');
+  EXPECT_EQ(s.Year, 2026);
+
+  TPiezoFixture old;
+  old.Version = 100;
+  old.Scale = -3;
+  TPiezoHeader o;
+  o.SampleFormat = 9;
+  SetOldPiezoHeader(o, PiezoFileBytes(old).data());
+  EXPECT_EQ(o.Type, '0');
+  EXPECT_DOUBLE_EQ(o.Scale, -3.0);
+  EXPECT_EQ(o.SamplesPerSecond, 100);
+  EXPECT_EQ(o.SampleFormat, 9);
+  EXPECT_EQ(PiezoHeaderLength(100), 36);
+  EXPECT_EQ(PiezoHeaderLength(0x10000), 52);
+  EXPECT_EQ(PiezoHeaderLength(0x10002), 512);
+  EXPECT_EQ(PiezoHeaderLength(0x10003), 0);
+}
+
 TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   TPiezoFixture fixture;
   fixture.Version = 0x10002;
