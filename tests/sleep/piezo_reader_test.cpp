@@ -213,6 +213,19 @@ TEST(PiezoReader, ANewRecordingStartsWithZeroPaddingAndAFreshHeader) {
   }
 }
 
+TEST(PiezoReader, AHeaderWithoutSamplesIsAnEmptyRecording) {
+  TPiezoFixture fixture;
+  fixture.Rate = 2;
+  TTestFolder folder;
+  WritePiezoFile(folder.File("empty.piz"), fixture);
+  const TLoaded l = LoadFile(folder.File("empty.piz"));
+  ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
+  EXPECT_EQ(l.File.SampleCount, 0);
+  EXPECT_EQ(l.File.EpochCount, 0);
+  EXPECT_EQ(l.File.LengthSeconds, 0);
+  EXPECT_EQ(l.File.Samples, std::vector<float>(3600, 0.0f));
+}
+
 struct TRefusedCase {
   const char* name;
   std::vector<uint8_t> bytes;
@@ -278,10 +291,13 @@ TEST(PiezoReader, RefusesBrokenFilesAndKeepsTheLoadedRecording) {
     EXPECT_EQ(result.Message, c.message);
     expectUnchanged();
   }
-  const TPiezoLoadResult missing = reader.Load(folder.File("none.piz"), header, file, version);
-  EXPECT_FALSE(missing.Loaded);
-  EXPECT_EQ(missing.Message, "Cannot open piezo file.");
-  expectUnchanged();
+  std::filesystem::create_directories(folder.File("folder.piz"));
+  for (const char* name : {"none.piz", "folder.piz"}) {
+    const TPiezoLoadResult missing = reader.Load(folder.File(name), header, file, version);
+    EXPECT_FALSE(missing.Loaded);
+    EXPECT_EQ(missing.Message, "Cannot open piezo file.");
+    expectUnchanged();
+  }
 
   // A file whose size does not fit 32 bits (sparse: no disk is used) is
   // measured in 64 bits and refused before anything is allocated.
