@@ -23,7 +23,8 @@ struct TLoaded {
   TPiezoLoadResult Result;
 };
 
-TLoaded LoadFile(const std::string& path) {
+TLoaded WriteAndLoad(const std::string& path, const TPiezoFixture& fixture) {
+  WritePiezoFile(path, fixture);
   TLoaded loaded;
   TPiezoReader reader;
   loaded.Result = reader.Load(path, loaded.Header, loaded.File, loaded.Version);
@@ -73,9 +74,7 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
   TTestFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder.File("rec.piz");
-    WritePiezoFile(path, c.fixture);
-    const TLoaded l = LoadFile(path);
+    const TLoaded l = WriteAndLoad(folder.File("rec.piz"), c.fixture);
     ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
     const TPiezoHeader& h = l.Header;
     EXPECT_EQ(l.Version, c.fixture.Version);
@@ -163,8 +162,7 @@ TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   fixture.Samples = {0x7FFF, 0x0100, 0x00FF, -1, -256, -257, int16_t(-32768), 0x1234};
   fixture.TrailingBytes = 1;  // half a sample: belongs to no sample
   TTestFolder folder;
-  WritePiezoFile(folder.File("two.piz"), fixture);
-  const TLoaded l = LoadFile(folder.File("two.piz"));
+  const TLoaded l = WriteAndLoad(folder.File("two.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
   EXPECT_EQ(l.File.SampleCount, 8);
   EXPECT_EQ(l.File.DataBytes, 17);
@@ -176,8 +174,7 @@ TEST(PiezoReader, ADayAtOneHundredSamplesPerSecondHasItsWholeEpochs) {
   TPiezoFixture fixture;
   fixture.Samples.assign(8640000, 3);
   TTestFolder folder;
-  WritePiezoFile(folder.File("day.piz"), fixture);
-  const TLoaded l = LoadFile(folder.File("day.piz"));
+  const TLoaded l = WriteAndLoad(folder.File("day.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded);
   EXPECT_EQ(l.File.FileSize, 8640512);
   EXPECT_EQ(l.File.SampleCount, 8640000);
@@ -217,8 +214,7 @@ TEST(PiezoReader, AHeaderWithoutSamplesIsAnEmptyRecording) {
   TPiezoFixture fixture;
   fixture.Rate = 2;
   TTestFolder folder;
-  WritePiezoFile(folder.File("empty.piz"), fixture);
-  const TLoaded l = LoadFile(folder.File("empty.piz"));
+  const TLoaded l = WriteAndLoad(folder.File("empty.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
   EXPECT_EQ(l.File.SampleCount, 0);
   EXPECT_EQ(l.File.EpochCount, 0);
