@@ -23,7 +23,8 @@ struct TLoaded {
   TPiezoLoadResult Result;
 };
 
-TLoaded LoadFile(const std::string& path) {
+TLoaded WriteAndLoad(const std::string& path, const TPiezoFixture& fixture) {
+  WritePiezoFile(path, fixture);
   TLoaded loaded;
   TPiezoReader reader;
   loaded.Result = reader.Load(path, loaded.Header, loaded.File, loaded.Version);
@@ -73,9 +74,7 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
   TTestFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder.File("rec.piz");
-    WritePiezoFile(path, c.fixture);
-    const TLoaded l = LoadFile(path);
+    const TLoaded l = WriteAndLoad(folder.File("rec.piz"), c.fixture);
     ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
     const TPiezoHeader& h = l.Header;
     EXPECT_EQ(l.Version, c.fixture.Version);
@@ -111,6 +110,51 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
   }
 }
 
+TEST(PiezoHeader, EachSetterWritesOnlyTheFieldsOfItsVersion) {
+  TPiezoFixture full;
+  full.Version = 0x10001;
+  full.Word = 0xBEEF;
+  full.LongText = "long";
+  full.Value = -7;
+  full.ShortText = "short";
+  const std::vector<uint8_t> bytes = PiezoFileBytes(full);
+
+  TPiezoHeader h;
+  h.Channels = 5;
+  SetFullPiezoHeader(h, bytes.data() + 12);
+  EXPECT_EQ(h.Channels, 5);
+  EXPECT_EQ(h.Word, 0xBEEF);
+  EXPECT_EQ(h.LongText, "long");
+  EXPECT_EQ(h.Value, -7);
+  EXPECT_EQ(h.ShortText, "short");
+  EXPECT_DOUBLE_EQ(h.Scale, 1.0);
+  // The same bytes read with an integer scale: float 1.0 is 0x3F800000.
+  SetFullPiezoHeaderIntScale(h, bytes.data() + 12);
+  EXPECT_DOUBLE_EQ(h.Scale, double(0x3F800000));
+
+  TPiezoHeader s;
+  s.Subject = "earlier";
+  SetShortPiezoHeader(s, bytes.data() + 12);
+  EXPECT_EQ(s.Subject, "earlier");
+  EXPECT_EQ(s.Type, 'L');
+  EXPECT_EQ(s.Year, 2026);
+
+  TPiezoFixture old;
+  old.Version = 100;
+  old.Scale = -3;
+  TPiezoHeader o;
+  o.SampleFormat = 9;
+  SetOldPiezoHeader(o, PiezoFileBytes(old).data());
+  EXPECT_EQ(o.Type, '0');
+  EXPECT_DOUBLE_EQ(o.Scale, -3.0);
+  EXPECT_EQ(o.SamplesPerSecond, 100);
+  EXPECT_EQ(o.SampleFormat, 9);
+  EXPECT_EQ(PiezoHeaderLength(100), 36);
+  EXPECT_EQ(PiezoHeaderLength(0x10000), 52);
+  EXPECT_EQ(PiezoHeaderLength(0x10002), 512);
+  EXPECT_EQ(PiezoHeaderLength(0x10003), 0);
+}
+
 TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   TPiezoFixture fixture;
   fixture.Version = 0x10002;
@@ -118,8 +162,7 @@ TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   fixture.Samples = {0x7FFF, 0x0100, 0x00FF, -1, -256, -257, int16_t(-32768), 0x1234};
   fixture.TrailingBytes = 1;  // half a sample: belongs to no sample
   TTestFolder folder;
-  WritePiezoFile(folder.File("two.piz"), fixture);
-  const TLoaded l = LoadFile(folder.File("two.piz"));
+  const TLoaded l = WriteAndLoad(folder.File("two.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
   EXPECT_EQ(l.File.SampleCount, 8);
   EXPECT_EQ(l.File.DataBytes, 17);
@@ -131,8 +174,7 @@ TEST(PiezoReader, ADayAtOneHundredSamplesPerSecondHasItsWholeEpochs) {
   TPiezoFixture fixture;
   fixture.Samples.assign(8640000, 3);
   TTestFolder folder;
-  WritePiezoFile(folder.File("day.piz"), fixture);
-  const TLoaded l = LoadFile(folder.File("day.piz"));
+  const TLoaded l = WriteAndLoad(folder.File("day.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded);
   EXPECT_EQ(l.File.FileSize, 8640512);
   EXPECT_EQ(l.File.SampleCount, 8640000);
@@ -166,6 +208,18 @@ TEST(PiezoReader, ANewRecordingStartsWithZeroPaddingAndAFreshHeader) {
     ASSERT_EQ(file.RawSamples[i], i < 25 ? -5 : 0) << i;
     ASSERT_EQ(file.Samples[i], i < 25 ? -5.0f : 0.0f) << i;
   }
+}
+
+TEST(PiezoReader, AHeaderWithoutSamplesIsAnEmptyRecording) {
+  TPiezoFixture fixture;
+  fixture.Rate = 2;
+  TTestFolder folder;
+  const TLoaded l = WriteAndLoad(folder.File("empty.piz"), fixture);
+  ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
+  EXPECT_EQ(l.File.SampleCount, 0);
+  EXPECT_EQ(l.File.EpochCount, 0);
+  EXPECT_EQ(l.File.LengthSeconds, 0);
+  EXPECT_EQ(l.File.Samples, std::vector<float>(3600, 0.0f));
 }
 
 struct TRefusedCase {
@@ -233,10 +287,13 @@ TEST(PiezoReader, RefusesBrokenFilesAndKeepsTheLoadedRecording) {
     EXPECT_EQ(result.Message, c.message);
     expectUnchanged();
   }
-  const TPiezoLoadResult missing = reader.Load(folder.File("none.piz"), header, file, version);
-  EXPECT_FALSE(missing.Loaded);
-  EXPECT_EQ(missing.Message, "Cannot open piezo file.");
-  expectUnchanged();
+  std::filesystem::create_directories(folder.File("folder.piz"));
+  for (const char* name : {"none.piz", "folder.piz"}) {
+    const TPiezoLoadResult missing = reader.Load(folder.File(name), header, file, version);
+    EXPECT_FALSE(missing.Loaded);
+    EXPECT_EQ(missing.Message, "Cannot open piezo file.");
+    expectUnchanged();
+  }
 
   // A file whose size does not fit 32 bits (sparse: no disk is used) is
   // measured in 64 bits and refused before anything is allocated.

@@ -81,4 +81,13 @@ TEST(ScoreFile, WritesTheStatesAskedForWithinThoseHeld) {
   EXPECT_FALSE(WriteScoreFile(folder.File("no/such/folder.psf"), TScoreParams(), states, 3));
 }
 
+TEST(ScoreFile, AFailedSaveLeavesWhatWasThereAndNoPartialFile) {
+  TTestFolder folder;
+  // The score file's place holds a folder: the save cannot replace it.
+  std::filesystem::create_directories(folder.File("blocked.psf/inner"));
+  EXPECT_FALSE(WriteScoreFile(folder.File("blocked.psf"), TScoreParams(), {1, 2}, 2));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("blocked.psf/inner")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("blocked.psf.saving")));
+}
+
 }  // namespace

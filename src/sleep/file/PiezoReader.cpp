@@ -4,18 +4,15 @@
 #include <array>
 #include <climits>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "sleep/file/DayDateTime.h"
+#include "sleep/file/FileHandle.h"
 #include "sleep/file/LittleEndian.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 TPiezoLoadResult Refused(std::string message) { return {false, std::move(message)}; }
 
@@ -65,7 +62,9 @@ void SetStart(const TPiezoHeader& header, TPFile& file) {
 
 TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& header, TPFile& file,
                                     int32_t& fileVersion) {
-  FileHandle f(std::fopen(path.c_str(), "rb"));
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return Refused("Cannot open piezo file.");
+  TFileHandle f(std::fopen(path.c_str(), "rb"));
   if (!f) return Refused("Cannot open piezo file.");
   if (fseeko(f.get(), 0, SEEK_END) != 0) return Refused("Cannot open piezo file.");
   const int64_t fileSize = ftello(f.get());
@@ -102,7 +101,7 @@ TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& heade
   } catch (const std::bad_alloc&) {
     return Refused("Not enough memory to load the piezo file.");
   }
-  if (!ReadAt(f.get(), headerLength, data_.data(), data_.size()))
+  if (!data_.empty() && !ReadAt(f.get(), headerLength, data_.data(), data_.size()))
     return Refused("Cannot read piezo file.");
   f.reset();
 

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
+#include "sleep/file/FileHandle.h"
 
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states) {
-  FileHandle f(std::fopen(path.c_str(), "rb"));
+  TFileHandle f(std::fopen(path.c_str(), "rb"));
   if (!f) return false;
   // Read into scratch first so that a read error changes nothing; a score file
   // is never larger than the block plus the states it can fill.
@@ -31,9 +23,15 @@ bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<in
 bool WriteScoreFile(const std::string& path, const TScoreParams& params, const std::vector<int8_t>& states,
                     int64_t stateCount) {
   const size_t count = size_t(std::clamp<int64_t>(stateCount, 0, int64_t(states.size())));
-  FileHandle f(std::fopen(path.c_str(), "wb"));
+  // Written beside the score file and renamed over it only when complete, so
+  // a failed save (a full disk) never costs the scores saved before.
+  const std::string partial = path + ".saving";
+  TFileHandle f(std::fopen(partial.c_str(), "wb"));
   if (!f) return false;
   bool written = std::fwrite(params.Bytes.data(), 1, params.Bytes.size(), f.get()) == params.Bytes.size();
   written = written && (count == 0 || std::fwrite(states.data(), 1, count, f.get()) == count);
-  return std::fclose(f.release()) == 0 && written;
+  written = std::fclose(f.release()) == 0 && written;
+  if (written && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
 }

@@ -17,6 +17,7 @@ bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<in
 
 // Creates or replaces the file with params and the states of epochs
 // 0 .. stateCount - 1 (stateCount is limited to 0 .. states.size()). Returns
-// false when the file cannot be written completely.
+// false, leaving any earlier file as it was, when the file cannot be written
+// completely.
 bool WriteScoreFile(const std::string& path, const TScoreParams& params, const std::vector<int8_t>& states,
                     int64_t stateCount);
