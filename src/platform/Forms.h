@@ -10,6 +10,8 @@ class QMdiSubWindow;
 // The frame of the multiple-document interface: the program's main window.
 // Closing it ends the message loop, without a prompt.
 class TMdiFrame : public QMainWindow {
+  Q_OBJECT
+
  public:
   explicit TMdiFrame(QWidget* parent = nullptr);
 
@@ -32,6 +34,8 @@ enum class TFormKind {
 // ends: closing it only hides it. Windows start hidden except MDI children,
 // which appear maximised in the frame.
 class TForm : public QWidget {
+  Q_OBJECT
+
  public:
   // name: the global object's name (becomes the object name); owner: the frame
   // for MdiChild and StayOnTop windows (nullptr gives a plain top-level window).
