@@ -6,6 +6,7 @@
 #include "events/ui/RotorForm.h"
 #include "events/ui/TailForm.h"
 #include "fixtures/Bytes.h"
+#include "fixtures/PiezoHead.h"
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
@@ -245,9 +246,12 @@ TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) 
       EXPECT_EQ(form->isVisible(), isTarget) << form->objectName().toStdString();
       // The locomotion window, the frame's only child, is its active child
       // whenever it is visible; top-level windows come to the front only when shown.
-      if (isTarget && form->Kind() != TFormKind::MdiChild)
+      if (isTarget && form->Kind() != TFormKind::MdiChild) {
         EXPECT_EQ(form->IsActive(), c.action == Shown);
-      if (isTarget && c.action == Shown) EXPECT_TRUE(form->IsActive());
+      }
+      if (isTarget && c.action == Shown) {
+        EXPECT_TRUE(form->IsActive());
+      }
     }
   }
 }
@@ -315,20 +319,6 @@ TEST_F(MainFormTest, CloseClosesTheRecordingsAndClearsTheWindowsInOrder) {
 
 namespace {
 
-// A .piz file: the lead block, then headerBytes of header starting with the
-// type code (the rest zero).
-std::vector<uint8_t> PiezoFile(int32_t version, char type, size_t headerBytes) {
-  TByteWriter w;
-  w.I32(0);
-  w.I32(version);
-  w.I32(0);
-  if (headerBytes > 0) {
-    w.U8(uint8_t(type));
-    w.Zeros(headerBytes - 1);
-  }
-  return w.Bytes();
-}
-
 class OpenTest : public MainFormTest {
  protected:
   QString Path(const char* name) const { return dir.path() + "/" + name; }
@@ -363,7 +353,7 @@ TEST_F(OpenTest, CancelLeavesNothingLoadedAndTheSleepWindowUntouched) {
 
 TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {
   Write("RAT01.IRA", {});
-  Write("RAT01.piz", PiezoFile(0x10001, 'L', 500));
+  Write("RAT01.piz", PiezoHead(0x10001, 'L', 500));
   for (const char* chosen : {"RAT01.IRA", "RAT01.piz"}) {
     SCOPED_TRACE(chosen);
     callLog.clear();
@@ -405,14 +395,14 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     bool sleepTest;  // flag 1 and "SLEP" set by the opener
     bool timer;
   } cases[] = {
-      {"0x10000", PiezoFile(0x10000, 'L', 40), true, true, false},
-      {"0x10001", PiezoFile(0x10001, 'X', 500), true, true, false},
-      {"0x10002 type L", PiezoFile(0x10002, 'L', 500), true, false, true},
-      {"0x10002 type X", PiezoFile(0x10002, 'X', 500), false, false, false},
-      {"version 100", PiezoFile(100, 0, 24), false, false, false},
-      {"other version", PiezoFile(0x10003, 'L', 500), false, false, false},
-      {"0x10002 cut in its header", PiezoFile(0x10002, 'L', 300), false, false, false},
-      {"0x10000 cut in its header", PiezoFile(0x10000, 'L', 39), false, false, false},
+      {"0x10000", PiezoHead(0x10000, 'L', 40), true, true, false},
+      {"0x10001", PiezoHead(0x10001, 'X', 500), true, true, false},
+      {"0x10002 type L", PiezoHead(0x10002, 'L', 500), true, false, true},
+      {"0x10002 type X", PiezoHead(0x10002, 'X', 500), false, false, false},
+      {"version 100", PiezoHead(100, 0, 24), false, false, false},
+      {"other version", PiezoHead(0x10003, 'L', 500), false, false, false},
+      {"0x10002 cut in its header", PiezoHead(0x10002, 'L', 300), false, false, false},
+      {"0x10000 cut in its header", PiezoHead(0x10000, 'L', 39), false, false, false},
       {"cut in the lead block", {0, 0, 0, 0, 2, 0, 1, 0}, false, false, false},
       {"empty", {}, false, false, false},
   };
@@ -437,7 +427,7 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
 }
 
 TEST_F(OpenTest, PiezoTimerShowsTheSleepWindowOnlyAfterASuccessfulLoad) {
-  Write("M5.piz", PiezoFile(0x10002, 'L', 500));
+  Write("M5.piz", PiezoHead(0x10002, 'L', 500));
   for (bool succeeds : {true, false}) {
     SCOPED_TRACE(succeeds);
     sleep->LoadSucceeds = succeeds;

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Conversions.h"
+#include "platform/Handlers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 
@@ -8,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
-#include "platform/Handlers.h"
 
 TEST(Application, TitleIsTheWorkstationsName) {
   EXPECT_EQ(QApplication::applicationName(), "Murovan2");
@@ -54,19 +55,26 @@ TEST(Application, NumbersAreFormattedWithAPointWhateverTheSystemLocale) {
   EXPECT_STREQ(text, "1234.50");
 }
 
+namespace {
+
+void ExpectRejected(const std::function<void()>& convert, const QString& message) {
+  try {
+    convert();
+    ADD_FAILURE() << "accepted: " << message.toStdString();
+  } catch (const EPlatformError& error) {
+    EXPECT_EQ(error.Message(), message);
+  }
+}
+
+}  // namespace
+
 TEST(Conversions, IntegersAreReadStrictly) {
   EXPECT_EQ(StrToInt("42"), 42);
   EXPECT_EQ(StrToInt("  -7"), -7);
   EXPECT_EQ(StrToInt("+3"), 3);
   EXPECT_EQ(StrToInt("2147483647"), 2147483647);
-  for (const char* bad : {"", " ", "4.0", "12a", "0x10", "1 2", "2147483648", "7 "}) {
-    try {
-      StrToInt(bad);
-      ADD_FAILURE() << "accepted '" << bad << "'";
-    } catch (const EPlatformError& error) {
-      EXPECT_EQ(error.Message(), QString("'%1' is not a valid integer value").arg(bad));
-    }
-  }
+  for (const char* bad : {"", " ", "4.0", "12a", "0x10", "1 2", "2147483648", "7 "})
+    ExpectRejected([&] { StrToInt(bad); }, QString("'%1' is not a valid integer value").arg(bad));
 }
 
 TEST(Conversions, FloatsAreReadStrictlyWithAPoint) {
@@ -75,12 +83,7 @@ TEST(Conversions, FloatsAreReadStrictlyWithAPoint) {
   EXPECT_DOUBLE_EQ(StrToFloat(".5"), 0.5);
   EXPECT_DOUBLE_EQ(StrToFloat("3"), 3.0);
   EXPECT_DOUBLE_EQ(StrToFloat("1e3"), 1000.0);
-  for (const char* bad : {"", "1,5", "abc", "nan", "inf", "1e999", "1.2.3", "-"}) {
-    try {
-      StrToFloat(bad);
-      ADD_FAILURE() << "accepted '" << bad << "'";
-    } catch (const EPlatformError& error) {
-      EXPECT_EQ(error.Message(), QString("'%1' is not a valid floating point value").arg(bad));
-    }
-  }
+  for (const char* bad : {"", "1,5", "abc", "nan", "inf", "1e999", "1.2.3", "-"})
+    ExpectRejected([&] { StrToFloat(bad); },
+                   QString("'%1' is not a valid floating point value").arg(bad));
 }
