@@ -6,7 +6,8 @@
 QString BaseNameOf(const QString& path) {
   const qsizetype folderEnd = path.lastIndexOf('/');
   const qsizetype dot = path.lastIndexOf('.');
-  return dot > folderEnd ? path.left(dot) : path;
+  // A leading dot starts a hidden name, not an extension.
+  return dot > folderEnd + 1 ? path.left(dot) : path;
 }
 
 QString SiblingFile(const QString& baseName, const QString& ext) {

@@ -17,6 +17,8 @@ TEST(Paths, BaseNameCutsOnlyTheLastComponentsExtension) {
       {"/rec/day.2/RAT01", "/rec/day.2/RAT01"},
       {"/rec/M1.ODF.piz", "/rec/M1.ODF"},
       {"RAT01", "RAT01"},
+      {"/rec/.rat01", "/rec/.rat01"},
+      {"/rec/.rat01.ira", "/rec/.rat01"},
   };
   for (const auto& c : cases) EXPECT_EQ(BaseNameOf(c.path), c.base) << c.path;
 }
