@@ -1,13 +1,15 @@
 #include "app/Entry.h"
 
+#include "app/Windows.h"
 #include "platform/Application.h"
-
-#include <QMainWindow>
 
 int RunWorkstation(int argc, char** argv) {
   TApplication app(argc, argv);
-  QMainWindow frame;
-  frame.setWindowTitle(TApplication::Title);
-  frame.showMaximized();
-  return app.exec();
+  // An exception escaping start-up or the loop is shown; the program then ends.
+  TApplication::Guard([&] {
+    CreateWindows();
+    TApplication::exec();
+  });
+  DestroyWindows();
+  return 0;
 }

@@ -1,10 +1,15 @@
 #include "platform/Application.h"
 
-#include <QMessageBox>
+#include "platform/DialogSeam.h"
+
+#include <clocale>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(Title);
   setApplicationDisplayName(Title);
+  // Qt installs the system locale on Unix; the printf formats of every table
+  // must always write '.' as the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 void TApplication::Guard(const std::function<void()>& action) {
@@ -18,7 +23,7 @@ void TApplication::Guard(const std::function<void()>& action) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  QMessageBox::critical(nullptr, Title, QString::fromStdString(error.what()));
+  MessageBox(QString::fromStdString(error.what()), Title, mbOk, TMessageIcon::Stop);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,0 +1,82 @@
+#include "app/Windows.h"
+
+#include "app/ExpInfoForm.h"
+#include "app/MainForm.h"
+#include "app/PlotConfigForm.h"
+#include "events/ui/EventForm.h"
+#include "events/ui/FootForm.h"
+#include "events/ui/LickForm.h"
+#include "events/ui/RotorForm.h"
+#include "events/ui/TailForm.h"
+#include "group/ui/SummaryForm.h"
+#include "ir/ui/CircadianForm.h"
+#include "ir/ui/FreezForm.h"
+#include "ir/ui/IRForm.h"
+#include "sleep/ui/BWFilterForm.h"
+#include "sleep/ui/InfoForm.h"
+#include "sleep/ui/SInfoForm.h"
+#include "sleep/ui/SleepDataForm.h"
+#include "sleep/ui/SleepScoreForm.h"
+
+#include <QWidget>
+
+namespace {
+
+std::vector<QWidget*> created;
+
+template <class TWindow>
+void Create(TWindow*& global) {
+  global = new TWindow(MainForm);
+  created.push_back(global);
+}
+
+}  // namespace
+
+std::vector<QWidget*> CreateWindows() {
+  MainForm = new TMainForm;
+  created.push_back(MainForm);
+  Create(EventForm);
+  Create(CircadianForm);
+  Create(RotorForm);
+  Create(InfoForm);
+  Create(SummaryForm);
+  Create(PlotConfigForm);
+  Create(LickForm);
+  Create(FootForm);
+  Create(SleepScoreForm);
+  Create(SInfoForm);
+  Create(TailForm);
+  Create(IRForm);
+  Create(FreezForm);
+  Create(ExpInfoForm);
+  Create(BWFilterForm);
+  Create(SleepDataForm);
+  MainForm->showMaximized();
+  return created;
+}
+
+void DestroyWindows() {
+  // Every window but the event window belongs to the main window, which would
+  // delete them with itself; deleting them first, last first, keeps the order.
+  while (!created.empty()) {
+    delete created.back();
+    created.pop_back();
+  }
+  MainForm = nullptr;
+  EventForm = nullptr;
+  CircadianForm = nullptr;
+  RotorForm = nullptr;
+  InfoForm = nullptr;
+  SummaryForm = nullptr;
+  PlotConfigForm = nullptr;
+  LickForm = nullptr;
+  FootForm = nullptr;
+  SleepScoreForm = nullptr;
+  SInfoForm = nullptr;
+  TailForm = nullptr;
+  IRForm = nullptr;
+  FreezForm = nullptr;
+  ExpInfoForm = nullptr;
+  BWFilterForm = nullptr;
+  SleepDataForm = nullptr;
+}

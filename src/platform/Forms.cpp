@@ -1,0 +1,75 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TMdiFrame::TMdiFrame(QWidget* parent) : QMainWindow(parent), clientArea_(new QMdiArea) {
+  clientArea_->setObjectName("ClientArea");
+  setCentralWidget(clientArea_);
+}
+
+void TMdiFrame::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+TForm::TForm(TFormKind kind, QWidget* owner, const char* name, const QString& caption,
+             QSize size)
+    : QWidget(kind == TFormKind::StayOnTop ? owner : nullptr), kind_(kind) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  resize(size);
+  auto* frame = dynamic_cast<TMdiFrame*>(owner);
+  if (kind == TFormKind::MdiChild && frame) {
+    subWindow_ = frame->ClientArea()->addSubWindow(this);
+    // A closed child is only hidden, never destroyed.
+    subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subWindow_->showMaximized();
+  } else if (kind == TFormKind::StayOnTop) {
+    setWindowFlags(owner ? Qt::Window : Qt::Window | Qt::WindowStaysOnTopHint);
+  }
+}
+
+QWidget* TForm::Outer() const {
+  return subWindow_ ? static_cast<QWidget*>(subWindow_) : const_cast<TForm*>(this);
+}
+
+void TForm::MakeVisible() {
+  // Showing a window may activate it (the window system or platform decides);
+  // making it visible must leave the user where they were.
+  QWidget* previous = QApplication::activeWindow();
+  Outer()->setAttribute(Qt::WA_ShowWithoutActivating);
+  SetVisible();
+  if (previous && previous != window()) previous->activateWindow();
+}
+
+void TForm::SetVisible() {
+  setVisible(true);
+  Outer()->setVisible(true);
+}
+
+void TForm::ShowForm() {
+  SetVisible();
+  if (subWindow_) {
+    subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
+    window()->raise();
+    window()->activateWindow();
+  } else {
+    raise();
+    activateWindow();
+  }
+}
+
+void TForm::HideForm() { Outer()->setVisible(false); }
+
+bool TForm::IsActive() const {
+  if (!isActiveWindow()) return false;
+  return !subWindow_ || subWindow_->mdiArea()->activeSubWindow() == subWindow_;
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  HideForm();
+}

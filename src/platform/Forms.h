@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// The frame of the multiple-document interface: the program's main window.
+// Closing it ends the message loop, without a prompt.
+class TMdiFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMdiFrame(QWidget* parent = nullptr);
+
+  QMdiArea* ClientArea() const { return clientArea_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QMdiArea* clientArea_;
+};
+
+enum class TFormKind {
+  StayOnTop,  // a top-level window kept above its owner (transient for it)
+  Normal,     // an ordinary top-level window
+  MdiChild,   // a child window of the frame, maximised in its client area
+};
+
+// A window of the program. It is created once and lives until the process
+// ends: closing it only hides it. Windows start hidden except MDI children,
+// which appear maximised in the frame.
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // name: the global object's name (becomes the object name); owner: the frame
+  // for MdiChild and StayOnTop windows (nullptr gives a plain top-level window).
+  TForm(TFormKind kind, QWidget* owner, const char* name, const QString& caption, QSize size);
+
+  TFormKind Kind() const { return kind_; }
+
+  // Sets the visibility only: the window does not come to the front.
+  void MakeVisible();
+  // Makes the window visible, brings it to the front and activates it.
+  void ShowForm();
+  void HideForm();
+  // The window the user works in now.
+  bool IsActive() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SetVisible();
+  QWidget* Outer() const;  // the window that is shown and hidden: this or its MDI frame
+
+  TFormKind kind_;
+  QMdiSubWindow* subWindow_ = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+class QWidget;
+
+// The event rules the windows rely on, in one place. Every handler runs
+// through the application's guard.
+using THandler = std::function<void()>;
+
+// A button's or check box's click: only the user's click runs it; setting a
+// check box from code runs no handler.
+void OnClick(QAbstractButton* button, THandler handler);
+
+// A radio button's click runs whenever the button becomes checked, by the
+// user or by code (setChecked(true) on an unchecked button).
+void OnClick(QRadioButton* button, THandler handler);
+
+// A mouse-up handler runs only on the user's mouse release, after the control
+// has handled it (a check box or radio button has already changed state).
+void OnMouseUp(QWidget* control, THandler handler);
+
+// A scroll bar's or track bar's change handler runs on every actual change of
+// its position, also when code sets it.
+void OnChange(QAbstractSlider* slider, THandler handler);
+
+// A list's selection handler runs when the user selects an entry; setting the
+// index from code (SetListIndex) runs none.
+void OnSelect(QListWidget* list, THandler handler);
+void OnSelect(QComboBox* box, THandler handler);
+void SetListIndex(QListWidget* list, int index);
+void SetListIndex(QComboBox* box, int index);

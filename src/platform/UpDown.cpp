@@ -1,0 +1,22 @@
+#include "platform/UpDown.h"
+
+#include "platform/Application.h"
+
+#include <QSignalBlocker>
+
+TUpDown::TUpDown(QWidget* parent) : QSpinBox(parent) { setRange(0, 100); }
+
+void TUpDown::SetPosition(int16_t position) {
+  const QSignalBlocker quiet(this);
+  setValue(position);
+}
+
+void TUpDown::SetRange(int16_t min, int16_t max) {
+  const QSignalBlocker quiet(this);
+  setRange(min, max);
+}
+
+void TUpDown::OnChange(THandler handler) {
+  connect(this, &QSpinBox::valueChanged, this,
+          [h = std::move(handler)] { TApplication::Guard(h); });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Handlers.h"
+
+#include <QSpinBox>
+
+#include <cstdint>
+
+// An up-down control with its edit. Its position is a signed 16-bit value, as
+// the windows read it. Setting the position from code runs no handler; the
+// change handler runs on the user's changes only.
+class TUpDown : public QSpinBox {
+ public:
+  explicit TUpDown(QWidget* parent = nullptr);
+
+  int16_t Position() const { return static_cast<int16_t>(value()); }
+  void SetPosition(int16_t position);
+  void SetRange(int16_t min, int16_t max);
+  void OnChange(THandler handler);
+};

@@ -1,0 +1,446 @@
+#include "app/ExpInfoForm.h"
+#include "app/MainForm.h"
+#include "app/Windows.h"
+#include "events/ui/FootForm.h"
+#include "events/ui/LickForm.h"
+#include "events/ui/RotorForm.h"
+#include "events/ui/TailForm.h"
+#include "fixtures/Bytes.h"
+#include "fixtures/PiezoHead.h"
+#include "ir/ui/CircadianForm.h"
+#include "ir/ui/FreezForm.h"
+#include "ir/ui/IRForm.h"
+#include "platform/Timer.h"
+#include "sleep/ui/InfoForm.h"
+#include "sleep/ui/SleepScoreForm.h"
+#include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Doubles of the windows the main window drives: each records the calls it
+// receives, in order, in one shared log.
+using TLog = std::vector<std::string>;
+TLog callLog;
+
+void Log(const std::string& call) { callLog.push_back(call); }
+
+struct TIRDouble : TIRForm {
+  using TIRForm::TIRForm;
+  bool Loaded = false;
+  bool LoadsFiles = false;  // OpenIRFile loads whatever it is given
+  bool IsRecordingLoaded() const override { return Loaded; }
+  void OpenIRFile(const QString& name) override {
+    Log("OpenIRFile " + name.toStdString());
+    Loaded = LoadsFiles;
+  }
+  void CloseIRFile() override {
+    Log("CloseIRFile");
+    Loaded = false;
+  }
+  void RunAnalysis() override { Log("RunAnalysis"); }
+  void ShowLightDarkResults() override { Log("ShowLightDarkResults"); }
+  void ResetCageChart() override { Log("ResetCageChart"); }
+  void SetLightDarkMode() override { Log("SetLightDarkMode"); }
+  void ShowConciseSummary() override { Log("ShowConciseSummary"); }
+};
+
+struct TCircadianDouble : TCircadianForm {
+  using TCircadianForm::TCircadianForm;
+  void BinLocomotionData() override {
+    Log("BinLocomotionData mode=" + std::to_string(CalculatedMode));
+  }
+  void ResetCircadian() override { Log("ResetCircadian binned=" + std::to_string(DataBinned)); }
+};
+
+struct TSleepScoreDouble : TSleepScoreForm {
+  using TSleepScoreForm::TSleepScoreForm;
+  bool LoadSucceeds = true;
+  bool OpenPiezoFile(const QString& name) override {
+    Log("OpenPiezoFile " + name.toStdString());
+    return LoadSucceeds;
+  }
+  void ClosePiezoFile() override { Log("ClosePiezoFile"); }
+};
+
+struct TFreezDouble : TFreezForm {
+  using TFreezForm::TFreezForm;
+  void SetupFreezeTable() override { Log("SetupFreezeTable"); }
+};
+struct TLickDouble : TLickForm {
+  using TLickForm::TLickForm;
+  void ClearLickResults() override { Log("ClearLickResults"); }
+};
+struct TFootDouble : TFootForm {
+  using TFootForm::TFootForm;
+  void ClearFootDropResults() override { Log("ClearFootDropResults"); }
+};
+struct TTailDouble : TTailForm {
+  using TTailForm::TTailForm;
+  void ClearTailResults() override { Log("ClearTailResults"); }
+};
+
+// The windows as the entry creates them, with the driven ones replaced by
+// their doubles for the test's duration.
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateWindows();
+    Swap(IRForm, ir);
+    Swap(CircadianForm, circadian);
+    Swap(SleepScoreForm, sleep);
+    Swap(FreezForm, freez);
+    Swap(LickForm, lick);
+    Swap(FootForm, foot);
+    Swap(TailForm, tail);
+    callLog.clear();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override {
+    for (auto& restore : restores) restore();
+    doubles.clear();
+    DestroyWindows();
+  }
+
+  template <class TWindow, class TDouble>
+  void Swap(TWindow*& global, TDouble*& handle) {
+    TWindow* real = global;
+    real->HideForm();
+    real->setObjectName("Replaced" + real->objectName());
+    auto owned = std::make_unique<TDouble>(MainForm);
+    handle = owned.get();
+    global = handle;
+    doubles.push_back(std::move(owned));
+    restores.push_back([&global, real] { global = real; });
+  }
+
+  // Hides every window but the frame and makes the frame the active window.
+  void Quiet() {
+    for (TForm* form : AllForms()) form->HideForm();
+    MainForm->activateWindow();
+    QApplication::processEvents();
+  }
+
+  QList<TForm*> AllForms() const {
+    return MainForm->findChildren<TForm*>();
+  }
+
+  TIRDouble* ir;
+  TCircadianDouble* circadian;
+  TSleepScoreDouble* sleep;
+  TFreezDouble* freez;
+  TLickDouble* lick;
+  TFootDouble* foot;
+  TTailDouble* tail;
+  std::vector<std::unique_ptr<QWidget>> doubles;
+  std::vector<std::function<void()>> restores;
+  TScriptedDialogs dialogs;
+};
+
+const char* const irFirst =
+    "IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|Event File (*.evt)|*.evt|"
+    "Rotor Rod File (*.rot)|*.Rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
+const char* const piezoFirst =
+    "Piezo File (*.piz)|*.piz|IR File (*.ira)|*.ira|Event File (*.evt)|*.evt|"
+    "Rotor Rod File (*.rot)|*.Rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
+const char* const rotorFirst =
+    "Rotor Rod File (*.rot)|*.Rot|IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|"
+    "Event File (*.evt)|*.evt|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
+const char* const eventFirst =
+    "Event File (*.evt)|*.evt|IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|"
+    "Rotor Rod File (*.rot)|*.Rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
+
+enum TWindowAction { None, MadeVisible, Shown };
+
+struct TButtonCase {
+  const char* button;
+  bool loaded;                // a recording is loaded in the locomotion window
+  std::vector<int> flags;     // test flags set
+  const char* protocol;       // nullptr: left as it was
+  const char* filter;         // nullptr: left as it was
+  const char* defaultExt;     // nullptr: left as it was
+  const char* window;         // the window made visible or shown, nullptr: none
+  TWindowAction action;
+  TLog calls;
+};
+
+const TButtonCase buttonCases[] = {
+    {"LocomotionBitBtn", false, {0}, "LOCO", irFirst, ".ira", "IRForm", MadeVisible, {}},
+    {"SleepWakeBitBtn", false, {1}, "SLEP", piezoFirst, ".piz", "SleepScoreForm", Shown, {}},
+    {"DrinkingBitBtn", false, {2}, "LICK", irFirst, ".ira", "LickForm", MadeVisible, {}},
+    {"FeedingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
+    {"CircadianBitBtn", false, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown, {}},
+    {"CircadianBitBtn", true, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown,
+     {"BinLocomotionData mode=1"}},
+    {"CoordinationBitBtn", false, {4}, "ROTA", rotorFirst, ".rot", "RotorForm", Shown, {}},
+    {"FootFaultBitBtn", false, {5}, "FTDP", eventFirst, ".evt", "FootForm", MadeVisible, {}},
+    {"PainItchBitBtn", false, {7}, nullptr, irFirst, nullptr, "IRForm", MadeVisible, {}},
+    {"PainItchBitBtn", true, {7}, nullptr, irFirst, nullptr, "IRForm", MadeVisible,
+     {"ResetCageChart", "RunAnalysis", "ShowConciseSummary"}},
+    {"LightDarkBitBtn", false, {}, nullptr, irFirst, nullptr, nullptr, None, {}},
+    {"LightDarkBitBtn", true, {8}, nullptr, irFirst, nullptr, "IRForm", Shown,
+     {"SetLightDarkMode", "ShowLightDarkResults"}},
+    {"ConflictDrinkingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
+    {"TailSuspensionBitBtn", false, {10}, nullptr, nullptr, nullptr, "TailForm", MadeVisible, {}},
+    {"PassiveAvoidanceBitBtn", false, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", MadeVisible, {}},
+    {"PassiveAvoidanceBitBtn", true, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", Shown,
+     {"SetLightDarkMode", "ShowLightDarkResults"}},
+    {"ActiveAvoidanceBitBtn", false, {13}, nullptr, irFirst, nullptr, nullptr, None, {}},
+    {"FearConditioningBitBtn", false, {14}, nullptr, nullptr, nullptr, "FreezForm", Shown,
+     {"SetupFreezeTable"}},
+    {"SocialBitBtn", false, {15}, nullptr, irFirst, nullptr, nullptr, None, {}},
+};
+
+// The handlers of the buttons that are disabled in the form, which a click
+// cannot reach.
+void (TMainForm::*DisabledHandler(const std::string& button))() {
+  if (button == "PainItchBitBtn") return &TMainForm::PainItchBitBtnClick;
+  if (button == "ActiveAvoidanceBitBtn") return &TMainForm::ActiveAvoidanceBitBtnClick;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) {
+  for (const TButtonCase& c : buttonCases) {
+    SCOPED_TRACE(std::string(c.button) + (c.loaded ? " (recording loaded)" : ""));
+    MainForm->ResetTestFlags();
+    MainForm->ProtocolCode = "OLD";
+    MainForm->DefaultExt = ".old";
+    MainForm->OpenDialog.Filter = "Old (*.old)|*.old";
+    ir->Loaded = c.loaded;
+    Quiet();
+    callLog.clear();
+
+    auto* button = MainForm->findChild<QPushButton*>(c.button);
+    ASSERT_NE(button, nullptr);
+    if (auto handler = DisabledHandler(c.button))
+      (MainForm->*handler)();
+    else
+      ClickAsUser(button);
+    QApplication::processEvents();
+
+    for (int i = 0; i < 16; ++i) {
+      const bool expected = std::find(c.flags.begin(), c.flags.end(), i) != c.flags.end();
+      EXPECT_EQ(MainForm->TestFlags[i], expected ? 1 : 0) << "flag " << i;
+    }
+    EXPECT_EQ(MainForm->ProtocolCode, c.protocol ? c.protocol : "OLD");
+    EXPECT_EQ(MainForm->OpenDialog.Filter, c.filter ? c.filter : "Old (*.old)|*.old");
+    EXPECT_EQ(MainForm->OpenDialog.FilterIndex, 1);
+    EXPECT_EQ(MainForm->DefaultExt, c.defaultExt ? c.defaultExt : ".old");
+    EXPECT_EQ(callLog, c.calls);
+    for (TForm* form : AllForms()) {
+      const bool isTarget = c.window && form->objectName() == c.window;
+      EXPECT_EQ(form->isVisible(), isTarget) << form->objectName().toStdString();
+      // The locomotion window, the frame's only child, is its active child
+      // whenever it is visible; top-level windows come to the front only when shown.
+      if (isTarget && form->Kind() != TFormKind::MdiChild) {
+        EXPECT_EQ(form->IsActive(), c.action == Shown);
+      }
+      if (isTarget && c.action == Shown) {
+        EXPECT_TRUE(form->IsActive());
+      }
+    }
+  }
+}
+
+TEST_F(MainFormTest, ToolStripHoldsTheButtonsInTheirRows) {
+  const char* const disabled[] = {"TremorBitBtn", "PainItchBitBtn", "SucrosePreferenceBitBtn",
+                                  "ActiveAvoidanceBitBtn"};
+  const auto buttons = MainForm->InfoPanel->findChildren<QPushButton*>();
+  EXPECT_EQ(buttons.size(), 17);
+  for (QPushButton* button : buttons) {
+    const bool off = std::any_of(std::begin(disabled), std::end(disabled),
+                                 [&](const char* name) { return button->objectName() == name; });
+    EXPECT_EQ(button->isEnabled(), !off) << button->objectName().toStdString();
+  }
+  EXPECT_EQ(MainForm->ConflictDrinkingBitBtn->text(), "Conflict Driking");
+  EXPECT_EQ(MainForm->CoordinationBitBtn->text(), "Rotarod");
+  EXPECT_EQ(MainForm->FileOpenBitBtn->toolTip(), "Open File");
+  EXPECT_EQ(MainForm->CloseBitBtn->toolTip(), "Close File");
+  EXPECT_EQ(MainForm->ToolPanel->height(), 130);
+  const QColor purple(0x80, 0x00, 0x80);
+  EXPECT_EQ(MainForm->FootFaultBitBtn->palette().color(QPalette::ButtonText), purple);
+  EXPECT_EQ(MainForm->findChild<QLabel*>("BasicTitleLabel")->text(), "Basic Behevior");
+}
+
+TEST_F(MainFormTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
+  EXPECT_EQ(MainForm->StartFlag, 1);
+  EXPECT_TRUE(MainForm->FileName.isEmpty() && MainForm->BaseName.isEmpty() &&
+              MainForm->DefaultExt.isEmpty() && MainForm->ProtocolCode.isEmpty());
+  EXPECT_TRUE(MainForm->MainTimer->Enabled());
+  EXPECT_EQ(MainForm->MainTimer->interval(), 500);
+  MainForm->MainTimerTimer();
+  EXPECT_FALSE(MainForm->MainTimer->Enabled());
+  EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
+}
+
+TEST_F(MainFormTest, ExpInfoMakesTheExperimentInformationWindowVisible) {
+  ClickAsUser(MainForm->ExpInforButton);
+  EXPECT_TRUE(ExpInfoForm->isVisible());
+  EXPECT_NE(ExpInfoForm->findChild<QLabel*>("ProtocolLabel"), nullptr);
+}
+
+// Close: the sleep score window's recording only when it is the active window,
+// then the locomotion recording and the clearing of the analysis windows.
+TEST_F(MainFormTest, CloseClosesTheRecordingsAndClearsTheWindowsInOrder) {
+  InfoForm->ResultToolPanel->setEnabled(true);
+  sleep->ShowForm();
+  QApplication::processEvents();
+  ASSERT_TRUE(sleep->IsActive());
+  ClickAsUser(MainForm->CloseBitBtn);
+  EXPECT_EQ(callLog, (TLog{"ClosePiezoFile", "CloseIRFile", "ResetCircadian binned=1",
+                           "ClearFootDropResults", "ClearLickResults", "ClearTailResults"}));
+  EXPECT_FALSE(InfoForm->ResultToolPanel->isEnabled());
+  EXPECT_EQ(circadian->DataBinned, 0);
+
+  // Not the active window: the piezo recording stays loaded.
+  InfoForm->ResultToolPanel->setEnabled(true);
+  MainForm->activateWindow();
+  QApplication::processEvents();
+  callLog.clear();
+  MainForm->CloseBitBtnClick();
+  EXPECT_EQ(callLog, (TLog{"CloseIRFile", "ResetCircadian binned=1", "ClearFootDropResults",
+                           "ClearLickResults", "ClearTailResults"}));
+  EXPECT_TRUE(InfoForm->ResultToolPanel->isEnabled());
+}
+
+namespace {
+
+class OpenTest : public MainFormTest {
+ protected:
+  QString Path(const char* name) const { return dir.path() + "/" + name; }
+  void Write(const char* name, const std::vector<uint8_t>& bytes) {
+    WriteFileBytes(Path(name).toStdString(), bytes);
+  }
+  void Open(const QString& chosen) {
+    dialogs.AnswerFile(chosen);
+    ClickAsUser(MainForm->FileOpenBitBtn);
+  }
+  std::string Call(const char* call, const char* name) const {
+    return std::string(call) + " " + Path(name).toStdString();
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(OpenTest, CancelLeavesNothingLoadedAndTheSleepWindowUntouched) {
+  ir->Loaded = true;
+  sleep->MakeVisible();
+  Open("");
+  EXPECT_EQ(callLog, TLog{"CloseIRFile"});
+  EXPECT_FALSE(ir->IsRecordingLoaded());
+  EXPECT_TRUE(sleep->isVisible());
+  EXPECT_TRUE(MainForm->BaseName.isEmpty());
+  ASSERT_EQ(dialogs.OpenRequests.size(), 1u);
+  EXPECT_EQ(dialogs.OpenRequests[0].Filter,
+            "IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|Event File (*.evt)|*.evt|"
+            "Rotor Rod File (*.rot)|*.rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg");
+}
+
+TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {
+  Write("RAT01.IRA", {});
+  Write("RAT01.piz", PiezoHead(0x10001, 'L', 500));
+  for (const char* chosen : {"RAT01.IRA", "RAT01.piz"}) {
+    SCOPED_TRACE(chosen);
+    callLog.clear();
+    Open(Path(chosen));
+    EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "RAT01.IRA"),
+                             Call("OpenPiezoFile", "RAT01.piz")}));
+    EXPECT_EQ(MainForm->BaseName, Path("RAT01"));
+    EXPECT_EQ(MainForm->FileName, Path("RAT01.piz"));
+    EXPECT_TRUE(ir->isVisible());
+    EXPECT_FALSE(sleep->isVisible());
+  }
+}
+
+TEST_F(OpenTest, ALoadedRecordingIsBinnedAndSetToLightDarkAsTheTestsAsk) {
+  Write("M2.ira", {});
+  ir->LoadsFiles = true;
+  circadian->MakeVisible();
+  MainForm->TestFlags[12] = 1;
+  Open(Path("M2.ira"));
+  EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "M2.ira"),
+                           "BinLocomotionData mode=1", "SetLightDarkMode"}));
+}
+
+TEST_F(OpenTest, WithoutAPizOpenEndsQuietlyWithTheSleepWindowHidden) {
+  Write("M3.ira", {});
+  sleep->MakeVisible();
+  Open(Path("M3.ira"));
+  EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "M3.ira")}));
+  EXPECT_FALSE(sleep->isVisible());
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
+}
+
+TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool handedOver;
+    bool sleepTest;  // flag 1 and "SLEP" set by the opener
+    bool timer;
+  } cases[] = {
+      {"0x10000", PiezoHead(0x10000, 'L', 40), true, true, false},
+      {"0x10001", PiezoHead(0x10001, 'X', 500), true, true, false},
+      {"0x10002 type L", PiezoHead(0x10002, 'L', 500), true, false, true},
+      {"0x10002 type X", PiezoHead(0x10002, 'X', 500), false, false, false},
+      {"version 100", PiezoHead(100, 0, 24), false, false, false},
+      {"other version", PiezoHead(0x10003, 'L', 500), false, false, false},
+      {"0x10002 cut in its header", PiezoHead(0x10002, 'L', 300), false, false, false},
+      {"0x10000 cut in its header", PiezoHead(0x10000, 'L', 39), false, false, false},
+      {"cut in the lead block", {0, 0, 0, 0, 2, 0, 1, 0}, false, false, false},
+      {"empty", {}, false, false, false},
+  };
+  Write("M4.ira", {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("M4.piz", c.bytes);
+    MainForm->ResetTestFlags();
+    MainForm->ProtocolCode = "LOCO";
+    MainForm->PiezoTimer->SetEnabled(false);
+    callLog.clear();
+    Open(Path("M4.ira"));
+    TLog expected{"CloseIRFile", Call("OpenIRFile", "M4.ira")};
+    if (c.handedOver) expected.push_back(Call("OpenPiezoFile", "M4.piz"));
+    EXPECT_EQ(callLog, expected);
+    EXPECT_EQ(MainForm->TestFlags[1], c.sleepTest ? 1 : 0);
+    EXPECT_EQ(MainForm->ProtocolCode, c.sleepTest ? "SLEP" : "LOCO");
+    EXPECT_EQ(MainForm->PiezoTimer->Enabled(), c.timer);
+    EXPECT_FALSE(sleep->isVisible());
+    EXPECT_TRUE(dialogs.Messages.empty());
+  }
+}
+
+TEST_F(OpenTest, PiezoTimerShowsTheSleepWindowOnlyAfterASuccessfulLoad) {
+  Write("M5.piz", PiezoHead(0x10002, 'L', 500));
+  for (bool succeeds : {true, false}) {
+    SCOPED_TRACE(succeeds);
+    sleep->LoadSucceeds = succeeds;
+    MainForm->ResetTestFlags();
+    Open(Path("M5.ira"));
+    ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
+    EXPECT_EQ(MainForm->PiezoTimer->interval(), 1000);
+    MainForm->PiezoTimerTimer();
+    QApplication::processEvents();
+    EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
+    EXPECT_EQ(MainForm->TestFlags[1], 1);
+    EXPECT_EQ(sleep->isVisible(), succeeds);
+    EXPECT_EQ(sleep->IsActive(), succeeds);
+    sleep->HideForm();
+  }
+}

@@ -1,0 +1,80 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = std::make_unique<TMdiFrame>();
+    child = new TForm(TFormKind::MdiChild, frame.get(), "ChildForm", "Locomotion", {600, 400});
+    tool = new TForm(TFormKind::StayOnTop, frame.get(), "ToolForm", "Sleep Score", {300, 200});
+    other = new TForm(TFormKind::StayOnTop, frame.get(), "OtherForm", "Summary", {300, 200});
+    normal = std::make_unique<TForm>(TFormKind::Normal, nullptr, "NormalForm", "Event",
+                                     QSize{300, 200});
+    frame->show();
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<TMdiFrame> frame;
+  TForm* child;
+  TForm* tool;
+  TForm* other;
+  std::unique_ptr<TForm> normal;
+};
+
+}  // namespace
+
+TEST_F(FormsTest, KindsStartAsTheWindowsNeed) {
+  EXPECT_TRUE(child->isVisible());
+  EXPECT_TRUE(frame->ClientArea()->subWindowList().first()->isMaximized());
+  EXPECT_EQ(child->window(), frame.get());
+  EXPECT_FALSE(tool->isVisible());
+  EXPECT_TRUE(tool->isWindow());
+  EXPECT_EQ(tool->parentWidget(), frame.get());  // transient for the frame: stays above it
+  EXPECT_FALSE(normal->isVisible());
+  EXPECT_EQ(normal->parentWidget(), nullptr);
+  EXPECT_EQ(tool->windowTitle(), "Sleep Score");
+  EXPECT_EQ(tool->size(), QSize(300, 200));
+  EXPECT_EQ(tool->objectName(), "ToolForm");
+}
+
+TEST_F(FormsTest, ClosingHidesAndNeverDestroys) {
+  QPointer<TForm> watched(tool);
+  tool->ShowForm();
+  EXPECT_FALSE(tool->close());
+  EXPECT_FALSE(tool->isVisible());
+  QPointer<TForm> watchedChild(child);
+  child->parentWidget()->close();  // the MDI child's own frame
+  QApplication::processEvents();
+  EXPECT_FALSE(child->isVisible());
+  child->MakeVisible();
+  EXPECT_TRUE(child->isVisible());
+  EXPECT_TRUE(watched && watchedChild);
+}
+
+TEST_F(FormsTest, ShowBringsToTheFrontWhileMakeVisibleDoesNot) {
+  other->ShowForm();
+  QApplication::processEvents();
+  ASSERT_TRUE(other->IsActive());
+
+  tool->MakeVisible();
+  QApplication::processEvents();
+  EXPECT_TRUE(tool->isVisible());
+  EXPECT_FALSE(tool->IsActive());
+  EXPECT_TRUE(other->IsActive());
+
+  tool->ShowForm();
+  QApplication::processEvents();
+  EXPECT_TRUE(tool->IsActive());
+  EXPECT_FALSE(other->IsActive());
+  EXPECT_FALSE(child->IsActive());
+}
