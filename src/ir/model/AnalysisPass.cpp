@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ir/model/BeamDecoding.h"
+#include "ir/model/CellLocator.h"
 #include "ir/model/SubjectData.h"
 
 namespace {
@@ -46,6 +47,7 @@ void TSubjectData::AnalyzeRecords() {
   const bool position = UseX == 1 || UseY == 1;
   const bool turning = UseX == 1 && UseY == 1;
   const float secondsPerRecord = 1.0f / float(rate);
+  const TCellLocator cells(Grid);
 
   X = UseX == 0 ? StartX : SmoothX[size_t(first)];
   Y = UseY == 0 ? StartY : SmoothY[size_t(first)];
@@ -86,11 +88,10 @@ void TSubjectData::AnalyzeRecords() {
         zone.Inside = 1;
       }
       TGridData* blockGrid = CurrentBlock < int32_t(Grid.BlockGrids.size()) ? &Grid.BlockGrids[size_t(CurrentBlock)] : nullptr;
-      for (int32_t c = 0; c < Grid.CellCount; ++c)
-        if (Grid.Cells[size_t(c)].Contains(X, Y)) {
-          Grid.Total.Occupancy[size_t(c)] += secondsPerRecord;
-          if (blockGrid) blockGrid->Occupancy[size_t(c)] += secondsPerRecord;
-        }
+      cells.ForEachCellHolding(X, Y, [&](int32_t c) {
+        Grid.Total.Occupancy[size_t(c)] += secondsPerRecord;
+        if (blockGrid) blockGrid->Occupancy[size_t(c)] += secondsPerRecord;
+      });
     }
 
     TRegion* zone = CurrentZone < ZoneCount ? &Zones[size_t(CurrentZone)] : nullptr;
