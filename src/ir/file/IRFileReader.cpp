@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "ir/file/RecordingTimes.h"
@@ -104,6 +105,10 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t availabl
 // Opens path and parses its lead block and header; the stream is left open
 // for the records.
 TIRResult<TIRFileInfo> OpenAndParse(const std::string& path, std::ifstream& in) {
+  // A folder, pipe or device is no recording; a pipe could block the open.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return Refuse<TIRFileInfo>(TIRFileError::CannotOpen, "Cannnot Open IR File");
   in.open(path, std::ios::binary);
   if (!in) return Refuse<TIRFileInfo>(TIRFileError::CannotOpen, "Cannnot Open IR File");
   in.seekg(0, std::ios::end);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ir/model/BeamDecoding.h"
+#include "ir/model/CellLocator.h"
 #include "ir/model/SubjectData.h"
 
 namespace {
@@ -42,10 +43,15 @@ void TSubjectData::AnalyzeRecords() {
   const int32_t rate = RecordRate;
   const int64_t recordsPerBlock = int64_t(rate) * BlockLength;
   // Records past the last block have no block to go to: the pass ends there.
-  const int32_t last = int32_t(std::min<int64_t>(windowEnd, first + recordsPerBlock * BlockCount));
+  const int64_t blocks = std::min<int64_t>(BlockCount, int64_t(Blocks.size()));
+  const int64_t span = windowEnd - first;
+  const int64_t covered = blocks == 0 ? 0 : recordsPerBlock >= span ? span : std::min(span, recordsPerBlock * blocks);
+  const int32_t last = first + int32_t(covered);
+  const int32_t zoneCount = std::min<int32_t>(ZoneCount, int32_t(Zones.size()));
   const bool position = UseX == 1 || UseY == 1;
   const bool turning = UseX == 1 && UseY == 1;
   const float secondsPerRecord = 1.0f / float(rate);
+  const TCellLocator cells(Grid);
 
   X = UseX == 0 ? StartX : SmoothX[size_t(first)];
   Y = UseY == 0 ? StartY : SmoothY[size_t(first)];
@@ -63,7 +69,7 @@ void TSubjectData::AnalyzeRecords() {
     Y = SmoothY[size_t(i)];
 
     if (position) {
-      for (int32_t z = 0; z < ZoneCount; ++z) {
+      for (int32_t z = 0; z < zoneCount; ++z) {
         TRegion& zone = Zones[size_t(z)];
         if (!zone.Contains(X, Y)) {
           zone.Inside = 0;
@@ -86,14 +92,13 @@ void TSubjectData::AnalyzeRecords() {
         zone.Inside = 1;
       }
       TGridData* blockGrid = CurrentBlock < int32_t(Grid.BlockGrids.size()) ? &Grid.BlockGrids[size_t(CurrentBlock)] : nullptr;
-      for (int32_t c = 0; c < Grid.CellCount; ++c)
-        if (Grid.Cells[size_t(c)].Contains(X, Y)) {
-          Grid.Total.Occupancy[size_t(c)] += secondsPerRecord;
-          if (blockGrid) blockGrid->Occupancy[size_t(c)] += secondsPerRecord;
-        }
+      cells.ForEachCellHolding(X, Y, [&](int32_t c) {
+        Grid.Total.Occupancy[size_t(c)] += secondsPerRecord;
+        if (blockGrid) blockGrid->Occupancy[size_t(c)] += secondsPerRecord;
+      });
     }
 
-    TRegion* zone = CurrentZone < ZoneCount ? &Zones[size_t(CurrentZone)] : nullptr;
+    TRegion* zone = CurrentZone < zoneCount ? &Zones[size_t(CurrentZone)] : nullptr;
     TBlockData* zoneBlock =
         zone && CurrentBlock < int32_t(zone->Blocks.size()) ? &zone->Blocks[size_t(CurrentBlock)] : nullptr;
 

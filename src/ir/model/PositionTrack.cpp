@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "app/stats/Statistics.h"
 #include "ir/model/BeamDecoding.h"
@@ -42,13 +44,24 @@ TAxisTable YTable(const TSensor& sensor) {
 
 void TSubjectData::ComputePositions() {
   const size_t n = size_t(std::max(RecordCount, 0));
-  RawX.assign(n, 0.0);
-  SmoothX.assign(n, 0.0);
-  SmoothY.assign(n, 0.0);
-  double lastX = StartX, lastY = StartY;
-  if (UseX != 1 && UseY != 1) return;
   const size_t count = std::min({n, Records.size(), Points.size()});
-  if (count == 0) return;
+  // Only the window's entries are written below; the rest of each track is 0.
+  // Sizing keeps the buffers' capacity, so a repeated analysis allocates
+  // nothing.
+  const int32_t first = std::clamp<int32_t>(WindowFirst, 0, int32_t(count));
+  const int32_t last = std::clamp<int32_t>(WindowLast, first, int32_t(count));
+  const bool positions = UseX == 1 || UseY == 1;
+  for (std::vector<double>* track : {&RawX, &SmoothX, &SmoothY}) {
+    track->resize(n);
+    if (positions) {
+      std::fill(track->begin(), track->begin() + first, 0.0);
+      std::fill(track->begin() + last, track->end(), 0.0);
+    } else {
+      std::fill(track->begin(), track->end(), 0.0);
+    }
+  }
+  double lastX = StartX, lastY = StartY;
+  if (!positions || count == 0) return;
 
   const TAxisTable xs = XTable(FloorSensor), ys = YTable(FloorSensor);
   if (UseX == 1 && xs.Decodes[Records[0].X]) lastX = xs.Position[Records[0].X];
@@ -72,8 +85,6 @@ void TSubjectData::ComputePositions() {
 
   // The window's slice is smoothed on its own, so its edges are treated like
   // the recording's: a delayed window is not pulled towards (0, 0).
-  const int32_t first = std::clamp<int32_t>(WindowFirst, 0, int32_t(count));
-  const int32_t last = std::clamp<int32_t>(WindowLast, first, int32_t(count));
   for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].X;
   MovingAverage(RawX.data() + first, SmoothX.data() + first, last - first, SmoothHalfWindow);
   for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].Y;

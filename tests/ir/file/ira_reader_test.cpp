@@ -124,6 +124,7 @@ std::vector<RefusalCase> RefusedFiles() {
   };
   return {
       {"missing", TIRFileError::CannotOpen, [](const std::string&) {}},
+      {"a folder", TIRFileError::CannotOpen, [](const std::string& p) { std::filesystem::create_directory(p); }},
       {"empty", TIRFileError::TooShort, [](const std::string& p) { WriteFileBytes(p, {}); }},
       {"lead block only", TIRFileError::TooShort,
        [](const std::string& p) { WriteFileBytes(p, {0, 0, 0, 0, 1, 0, 1, 0, 0xF4, 1, 0, 0}); }},

@@ -1,0 +1,185 @@
+// The analysis pass on smoothed tracks injected directly, record by record.
+#include <gtest/gtest.h>
+
+#include "fixtures/IrAnalysis.h"
+#include "fixtures/IraWriter.h"
+#include "ir/model/SubjectData.h"
+
+namespace {
+
+// A subject whose smoothed track is xs / ys (mm) at rate records per second,
+// no beam interrupted, analysed as one window over all records.
+TSubjectData Injected(const std::vector<double>& xs, const std::vector<double>& ys, int32_t rate = 4) {
+  TSubjectData s;
+  s.RecordRate = rate;
+  s.RecordCount = int32_t(xs.size());
+  s.Records.assign(xs.size(), TRecord{});
+  s.Points.resize(xs.size());
+  s.SmoothX = xs;
+  s.SmoothY = ys;
+  s.SetAnalysisWindow(0, s.RecordCount);
+  s.TopSensor.Setup(8, 8.0, 27.8, 0, 5.0, 24.0);
+  return s;
+}
+
+void Analyze(TSubjectData& s, int32_t blockSeconds = 60) {
+  AnalyzeMouseCage(s, blockSeconds, (s.RecordCount + s.RecordRate - 1) / s.RecordRate, 3, 3, false);
+}
+
+// x per record at y = 77: 9.5 mm in the first second (check at k = 3),
+// 10 mm in the second (k = 7), 6 mm at k = 9 whose second has no check at
+// k = 11 (still), carried into the 2 mm second checked at k = 15: 8 mm from
+// the last check.
+const std::vector<double> kThresholdTrack = {20,   20,   20,   29.5, 29.5, 29.5, 29.5, 39.5, 39.5, 45.5,
+                                             45.5, 45.5, 45.5, 45.5, 45.5, 47.5, 47.5, 47.5, 47.5, 47.5};
+
+TEST(AnalysisPass, SpeedThresholdSplitsTravelFromFineMovement) {
+  struct Case {
+    double threshold;
+    int32_t travel, fine;
+    double travelDistance, fineDistance;
+  } cases[] = {
+      {10.0, 1, 2, 10, 17.5},
+      {9.5, 2, 1, 19.5, 8},
+      {8.0, 3, 0, 27.5, 0},
+      {10.5, 0, 3, 0, 27.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.threshold);
+    TSubjectData s = Injected(kThresholdTrack, std::vector<double>(kThresholdTrack.size(), 77));
+    s.SetSpeedThreshold(c.threshold);
+    Analyze(s);
+    const TBlockData& b = s.Blocks[0];
+    EXPECT_EQ(b.MovedRecords, 4);
+    EXPECT_EQ(b.Distance, 27.5);
+    EXPECT_EQ(b.TravelChecks, c.travel);
+    EXPECT_EQ(b.FineMoveChecks, c.fine);
+    EXPECT_EQ(b.TravelDistance, c.travelDistance);
+    EXPECT_EQ(b.FineMoveDistance, c.fineDistance);
+    EXPECT_EQ(b.TravelSpeed, c.travel ? c.travelDistance / c.travel : 0.0);
+    EXPECT_EQ(b.FineMoveSpeed, c.fine ? c.fineDistance / c.fine : 0.0);
+    EXPECT_EQ(b.ActTime, 1);  // 4 active records at 4 per second
+    std::vector<int> marked;
+    for (int k = 0; k < 20; ++k)
+      if (s.Freez.Points[size_t(k)].Active) marked.push_back(k);
+    EXPECT_EQ(marked, (std::vector<int>{3, 7, 15}));
+  }
+}
+
+TEST(AnalysisPass, OtherRatesCheckOnTheLastRecordOfEachSecond) {
+  // Two records per second: checks at k = 1, 3, 5; k = 3 did not move.
+  TSubjectData s = Injected({20, 35, 50, 50, 50, 52}, std::vector<double>(6, 77), 2);
+  Analyze(s);
+  EXPECT_EQ(s.Blocks[0].TravelChecks, 2);
+  EXPECT_EQ(s.Blocks[0].TravelDistance, 15 + 17);
+  float total = 0;
+  for (float v : s.Grid.Total.Occupancy) total += v;
+  EXPECT_FLOAT_EQ(total, 3.0f);  // 6 records of half a second
+}
+
+TEST(AnalysisPass, RearingEpisodesNeedThreeRecordsWithout) {
+  struct Case {
+    const char* name;
+    std::vector<int> rearing;  // records with top beam 2 interrupted
+    int32_t rear, episodes;
+  } cases[] = {
+      {"records 0, 1, 5", {0, 1, 5}, 3, 1},
+      {"records 3, 7, 9, 13", {3, 7, 9, 13}, 4, 3},
+      {"none", {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSubjectData s = Injected(std::vector<double>(16, 100), std::vector<double>(16, 77));
+    for (int i : c.rearing) s.Records[size_t(i)].Top = BeamByte({2});
+    Analyze(s);
+    EXPECT_EQ(s.Blocks[0].RearRecords, c.rear);
+    EXPECT_EQ(s.Blocks[0].RearEpisodes, c.episodes);
+    EXPECT_EQ(s.Blocks[0].ActiveRecords, c.rear);
+    EXPECT_EQ(s.Zones[4].Blocks[0].RearEpisodes, c.episodes);
+
+    s.SetRearing(0);
+    s.AnalyzeRecords();
+    EXPECT_EQ(s.Blocks[0].RearRecords, 0);
+    EXPECT_EQ(s.Blocks[0].ActiveRecords, 0);
+  }
+}
+
+TEST(AnalysisPass, MetalTopAndAxesOff) {
+  TSubjectData s = Injected(std::vector<double>(8, 100), std::vector<double>(8, 77));
+  s.Records[1].Top = BeamByte({3});
+  s.Records[2].Top = BeamByte({4});
+  s.Records[6].Top = BeamByte({2});
+  s.CageTop = 1;
+  Analyze(s);
+  EXPECT_EQ(s.Blocks[0].RearRecords, 1);
+
+  // Without positions only rearing counts, and it goes to zone 0, the zone
+  // a new subject is in.
+  s.UseX = s.UseY = 0;
+  s.AnalyzeRecords();
+  EXPECT_EQ(s.Blocks[0].ActiveRecords, 1);
+  EXPECT_EQ(s.Zones[0].Blocks[0].RearRecords, 1);
+  for (const TRegion& z : s.Zones) EXPECT_EQ(z.Whole.InsideRecords, 0);
+  for (float v : s.Grid.Total.Occupancy) EXPECT_EQ(v, 0.0f);
+}
+
+TEST(AnalysisPass, BordersBelongToTheLargerSide) {
+  // On the border x = 70 between zones 3 and 4, then on the cage's far edge
+  // x = 210, which no zone holds: the moves there count in zone 4.
+  TSubjectData s = Injected({70, 70, 70, 70, 210, 210, 210, 210}, std::vector<double>(8, 77));
+  Analyze(s);
+  EXPECT_EQ(s.Zones[4].Whole.InsideRecords, 4);
+  EXPECT_EQ(s.Zones[3].Whole.InsideRecords, 0);
+  EXPECT_EQ(s.Zones[5].Whole.InsideRecords, 0);
+  EXPECT_EQ(s.Zones[4].Blocks[0].MovedRecords, 1);
+  EXPECT_EQ(s.CurrentZone, 4);
+}
+
+TEST(AnalysisPass, EmptyOrShortWindowsReadNothingPastTheirBlocks) {
+  TSubjectData s = Injected(kThresholdTrack, std::vector<double>(kThresholdTrack.size(), 77));
+  s.SetAnalysisWindow(20, 20);
+  Analyze(s);
+  EXPECT_EQ(s.Blocks[0].MovedRecords, 0);
+  EXPECT_EQ(s.Blocks[0].ActiveRecords, 0);
+  EXPECT_EQ(s.Zones[4].Whole.InsideRecords, 0);
+
+  // Windows past the records are clamped.
+  s.SetAnalysisWindow(-8, 1000);
+  EXPECT_EQ(s.WindowFirst, 0);
+  EXPECT_EQ(s.WindowLast, 20);
+
+  // One block of one second for a five-second window: the pass ends with the
+  // block instead of writing past it.
+  Analyze(s);
+  s.SetBlockCount(1);
+  s.SetBlockLength(1);
+  s.SetRecordRate(4);
+  s.AnalyzeRecords();
+  EXPECT_EQ(s.Blocks[0].MovedRecords, 1);  // record 3
+  EXPECT_EQ(s.Zones[3].Whole.InsideRecords + s.Zones[4].Whole.InsideRecords, 4);
+}
+
+TEST(AnalysisPass, StillAnimalStaysStillOverALongRecording) {
+  // One step from x = 147 to 63.6 mm, then still: the running sum of the
+  // moving average keeps rounding noise of the step that must not count as
+  // movement. The step itself moves five records.
+  TSubjectData s;
+  s.RecordRate = 4;
+  s.RecordCount = 200000;
+  s.Records.assign(200000, TRecord{BeamByte({2}), kNoBeam, BeamByte({3}), 0});
+  s.Points.resize(200000);
+  s.FloorSensor.Setup(8, 8.0, 27.8, 6, 5.0, 24.0);
+  for (int i = 0; i < 100; ++i) s.Records[size_t(i)].X = BeamByte({5});
+  s.SetAnalysisWindow(0, 200000);
+  AnalyzeMouseCage(s, 3600, 50000);
+  int32_t moved = 0;
+  for (const TBlockData& b : s.Blocks) {
+    moved += b.MovedRecords;
+    // Turning west from the initial heading 0 is a reversal; with pi as
+    // 3.1415926 it leaves a few millionths of a degree.
+    EXPECT_NEAR(b.TurnSum, 0.0, 1e-5);
+  }
+  EXPECT_EQ(moved, 5);
+}
+
+}  // namespace
