@@ -58,8 +58,6 @@ struct TSubjectData : T2DObject {
   std::vector<double> RawX;  // work buffer of the smoothing
   std::vector<double> SmoothX, SmoothY;
 
-  bool Loaded() const { return !File.empty(); }
-
   void SetSlotCount(int32_t n);
   // Stores the window clamped to the records, so no pass reads past them.
   void SetAnalysisWindow(int64_t first, int64_t last);
