@@ -30,11 +30,14 @@ class TChart : public QCustomPlot {
     QFont Font;
     QColor Color = Qt::black;
     bool Visible = true;
+    // Kept for the chart configuration; the title always takes a row of its own.
     bool AdjustFrame = true;
   };
   struct TLegend {
     bool Visible = true;
     QFont Font;
+    // Kept for the chart configuration; the legend is always drawn in the
+    // upper right corner of the plot area.
     bool ResizeChart = true;
   };
 

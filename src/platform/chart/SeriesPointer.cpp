@@ -40,7 +40,7 @@ void TSeriesPointer::Draw(QPainter& painter, QPointF c, const QColor& pointColor
       for (const QLineF& line : {horizontal, vertical, falling, rising}) painter.drawLine(line);
       break;
     case TPointerStyle::SmallDot:
-      painter.setPen(QPen(BrushColor.isValid() ? BrushColor : pointColor, 2));
+      painter.setPen(QPen(BrushColor.isValid() ? BrushColor : pointColor, 3));
       painter.drawPoint(c);
       break;
   }

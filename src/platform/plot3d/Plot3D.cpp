@@ -13,9 +13,9 @@
 namespace {
 
 // The share of the picture the box takes, and how far the depth axis leans.
-constexpr double Border = 0.1;
-constexpr double DepthShare = 0.35;
-constexpr double HeightShare = 0.45;
+constexpr double Border = 0.08;
+constexpr double DepthShare = 0.5;
+constexpr double HeightShare = 0.5;
 
 QColor Between(const QColor& low, const QColor& high, double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -79,33 +79,46 @@ QPointF TPlot3D::Project(double x, double y, double z, QSize size) const {
   return {origin.x() + u * frontWidth + v * depthX, origin.y() - v * depthY - t * height};
 }
 
-void TPlot3D::DrawAxes(QPainter& painter, QSize size) const {
+// The Y axis runs into the picture along the floor and lies behind the
+// surface; the X and Z axes run along its front and lie before it.
+void TPlot3D::DrawAxes(QPainter& painter, QSize size, bool behind) const {
   struct TAxisLine {
     QColor Color;
     double X1, Y1, Z1;
     QString Text;
+    bool Behind;
   };
   const TAxisLine lines[] = {
-      {XAxisColor, x_.Maximum, y_.Minimum, z_.Minimum, "X"},
-      {YAxisColor, x_.Minimum, y_.Maximum, z_.Minimum, "Y"},
-      {ZAxisColor, x_.Minimum, y_.Minimum, z_.Maximum, "Z"},
+      {XAxisColor, x_.Maximum, y_.Minimum, z_.Minimum, "X", false},
+      {YAxisColor, x_.Minimum, y_.Maximum, z_.Minimum, "Y", true},
+      {ZAxisColor, x_.Minimum, y_.Minimum, z_.Maximum, "Z", false},
   };
   const QPointF origin = Project(x_.Minimum, y_.Minimum, z_.Minimum, size);
   for (const TAxisLine& line : lines) {
+    if (line.Behind != behind) continue;
     const QPointF end = Project(line.X1, line.Y1, line.Z1, size);
-    painter.setPen(QPen(line.Color, 2));
+    painter.setPen(QPen(line.Color, 1.5));
     painter.drawLine(origin, end);
     painter.drawText(end + QPointF(4, -4), line.Text);
   }
+  if (behind) return;
+  const QPointF zTop = Project(x_.Minimum, y_.Minimum, z_.Maximum, size);
   painter.setPen(ZAxisColor);
-  painter.drawText(Project(x_.Minimum, y_.Minimum, z_.Maximum, size) + QPointF(-40, 4),
-                   QString::number(z_.Maximum, 'g', 6));
+  painter.drawText(QRectF(zTop.x() - 64, zTop.y() - 8, 60, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(z_.Maximum, 'g', 4));
+  painter.drawText(QRectF(origin.x() - 64, origin.y() - 8, 60, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(z_.Minimum, 'g', 4));
 }
 
 void TPlot3D::Render(QPainter& painter, QSize size) const {
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  DrawAxes(painter, size);
+  DrawAxes(painter, size, true);
+  DrawSurface(painter, size);
+  DrawAxes(painter, size, false);
+}
+
+void TPlot3D::DrawSurface(QPainter& painter, QSize size) const {
   const int columns = matrix_.Columns(), rows = matrix_.Rows();
   if (columns < 2 || rows < 2) return;
   painter.setPen(QPen(MeshColor, 1));

@@ -52,7 +52,8 @@ class TPlot3D : public QWidget {
   static TRange Widened(double minimum, double maximum);
   double ColumnX(int column) const;
   double RowY(int row) const;
-  void DrawAxes(QPainter& painter, QSize size) const;
+  void DrawSurface(QPainter& painter, QSize size) const;
+  void DrawAxes(QPainter& painter, QSize size, bool behind) const;
 
   TMatrix matrix_;
   TRange x_{-1, 10}, y_{-1, 8}, z_{-1, 100};
