@@ -85,6 +85,8 @@ TEST_F(ChartFixture, AfterDrawConvertsForTheExportAndItsDrawingAppearsInPngAndMe
 
   const TWmfFile file = ReadWmf(MetafileOf(chart));
   ASSERT_EQ(file.Error, "");
+  EXPECT_EQ(file.ObjectError(), "");
+  EXPECT_FALSE(file.Of(0x0416).empty());  // the series are clipped to the plot area
   EXPECT_EQ(file.Width, 400);
   EXPECT_EQ(file.Height, 300);
   bool magentaBrush = false;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,32 @@ struct TWmfFile {
       if (r.Function == function) found.push_back(r);
     return found;
   }
+  // Plays the object records as a reader would: objects take the lowest free
+  // slot, only live objects are selected or deleted, saved states are restored.
+  std::string ObjectError() const {
+    std::vector<bool> live;
+    int saved = 0;
+    for (const auto& r : Records) {
+      if (r.Function == 0x02FA || r.Function == 0x02FB || r.Function == 0x02FC) {
+        const auto free = std::find(live.begin(), live.end(), false);
+        if (free == live.end())
+          live.push_back(true);
+        else
+          *free = true;
+        if (live.size() > static_cast<size_t>(Objects)) return "more objects than the header says";
+      } else if (r.Function == 0x012D || r.Function == 0x01F0) {
+        const auto slot = static_cast<size_t>(r.Param(0));
+        if (slot >= live.size() || !live[slot]) return "object record on an empty slot";
+        if (r.Function == 0x01F0) live[slot] = false;
+      } else if (r.Function == 0x001E) {
+        ++saved;
+      } else if (r.Function == 0x0127) {
+        if (--saved < 0) return "restore without save";
+      }
+    }
+    return saved == 0 ? "" : "saved state left open";
+  }
+
   std::vector<QByteArray> Texts() const {
     std::vector<QByteArray> texts;
     for (const auto& r : Of(0x0A32)) texts.push_back(r.Bytes(4, static_cast<size_t>(r.Param(2))));

@@ -114,9 +114,30 @@ TEST(Metafile, ReplacedObjectsAreDeletedAndSlotsReused) {
     }
   });
   ASSERT_EQ(file.Error, "");
+  EXPECT_EQ(file.ObjectError(), "");
   EXPECT_EQ(file.Of(CreatePen).size(), 20u);
   EXPECT_EQ(file.Of(0x01F0).size(), 20u);  // every pen deleted again, the last at the end
   EXPECT_LE(file.Objects, 2);
+}
+
+TEST(Metafile, ObjectsReplacedInsideAClipLiveUntilItIsRestored) {
+  const TWmfFile file = Draw({100, 100}, [](QPainter& p) {
+    p.setPen(Qt::red);
+    p.drawLine(0, 0, 5, 5);
+    p.setClipRect(QRect(10, 10, 50, 50));
+    p.setPen(Qt::blue);
+    p.drawLine(0, 0, 5, 5);
+    p.setPen(Qt::green);
+    p.drawLine(0, 0, 5, 5);
+    p.setClipping(false);
+    p.drawLine(0, 0, 5, 5);
+  });
+  ASSERT_EQ(file.Error, "");
+  EXPECT_EQ(file.ObjectError(), "");
+  ASSERT_EQ(file.Of(0x0416).size(), 1u);
+  EXPECT_EQ(file.Of(0x0416)[0].Params, (std::vector<uint16_t>{60, 60, 10, 10}));
+  EXPECT_EQ(file.Of(0x001E).size(), 1u);
+  EXPECT_EQ(file.Of(0x0127).size(), 1u);
 }
 
 TEST(Metafile, WriteFailureRaisesThePlatformError) {
