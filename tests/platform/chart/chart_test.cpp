@@ -290,6 +290,25 @@ TEST(Chart, MouseEventsReachTheHandlersWithPixelPositions) {
   EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20 left", "move 30,40", "up", "click", "double"}));
 }
 
+TEST_F(ChartFixture, LookSettingsReachTheDrawing) {
+  chart.Title.Visible = false;
+  chart.BottomAxis().Title = "Centimeters";
+  chart.BottomAxis().LabelsAngle = 90;
+  chart.BottomAxis().SetIncrement(25);
+  chart.LeftAxis().LabelsVisible = false;
+  const TWmfFile file = ReadWmf(MetafileOf(chart));
+  ASSERT_EQ(file.Error, "");
+  const auto texts = file.Texts();
+  auto has = [&](const char* text) { return std::find(texts.begin(), texts.end(), QByteArray(text)) != texts.end(); };
+  EXPECT_FALSE(has("Test"));
+  EXPECT_TRUE(has("Centimeters"));
+  EXPECT_TRUE(has("75"));
+  EXPECT_EQ(texts.size(), 6u);  // 0, 25, 50, 75, 100 and the axis title: no left labels
+  bool turned = false;
+  for (const auto& font : file.Of(0x02FB)) turned |= font.Param(2) == 900;
+  EXPECT_TRUE(turned);
+}
+
 TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
   chart.CopyToClipboard();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();

@@ -25,12 +25,23 @@ void Save(TChart& chart, const QString& name) {
   chart.SaveToMetafile(GalleryPath(name + ".wmf"));
 }
 
+void Titled(TChart& chart, QSize size, const QString& title, bool legend = true) {
+  chart.resize(size);
+  chart.Title.Text = {title};
+  chart.Legend.Visible = legend;
+}
+
+void Fixed(TChartAxis& axis, double minimum, double maximum, double increment = 0) {
+  axis.SetAutomatic(false);
+  axis.SetMinMax(minimum, maximum);
+  axis.SetIncrement(increment);
+}
+
 }  // namespace
 
 TEST(Gallery, LineSeriesWithMarkersAndPointLabels) {
   TChart chart;
-  chart.resize(640, 360);
-  chart.Title.Text = {"Activities "};
+  Titled(chart, {640, 360}, "Activities ");
   chart.BottomAxis().Title = "Time";
   chart.BottomAxis().LabelStyle = TAxisLabelStyle::Text;
   chart.LeftAxis().Title = "Activity/Rear Counts";
@@ -58,11 +69,8 @@ TEST(Gallery, LineSeriesWithMarkersAndPointLabels) {
 
 TEST(Gallery, TheNinePointStyles) {
   TChart chart;
-  chart.resize(640, 360);
-  chart.Title.Text = {"Point styles"};
-  chart.LeftAxis().SetAutomatic(false);
-  chart.LeftAxis().SetMinMax(-1, 9);
-  chart.LeftAxis().SetIncrement(1);
+  Titled(chart, {640, 360}, "Point styles");
+  Fixed(chart.LeftAxis(), -1, 9, 1);
   const char* names[] = {"Square", "Circle", "Triangle", "Down Triangel", "Cross",
                          "Diagonal Cross", "Star", "Diamond", "Small Dot"};
   std::vector<std::unique_ptr<TPointSeries>> series;
@@ -81,15 +89,12 @@ TEST(Gallery, TheNinePointStyles) {
 
 TEST(Gallery, BarsSideBySideWithMarks) {
   TChart chart;
-  chart.resize(640, 360);
-  chart.Title.Text = {"Time Spent in Light/Dark Box"};
+  Titled(chart, {640, 360}, "Time Spent in Light/Dark Box");
   chart.BackColor = QColor(235, 235, 235);
   chart.BottomAxis().Title = "Time Block";
   chart.BottomAxis().SetIncrement(1);
   chart.LeftAxis().Title = "Percent Time";
-  chart.LeftAxis().SetAutomatic(false);
-  chart.LeftAxis().SetMinMax(0, 100);
-  chart.LeftAxis().SetIncrement(20);
+  Fixed(chart.LeftAxis(), 0, 100, 20);
   TBarSeries light, dark;
   light.Title = "Light";
   dark.Title = "Dark";
@@ -108,9 +113,7 @@ TEST(Gallery, BarsSideBySideWithMarks) {
 
 TEST(Gallery, FastLineOfALongSignal) {
   TChart chart;
-  chart.resize(640, 300);
-  chart.Title.Text = {"Freezing Behavior"};
-  chart.Legend.Visible = false;
+  Titled(chart, {640, 300}, "Freezing Behavior", false);
   chart.BottomAxis().Title = "Time (min)";
   chart.LeftAxis().Title = "Freezing Time (%)";
   TFastLineSeries signal;
@@ -124,15 +127,10 @@ TEST(Gallery, FastLineOfALongSignal) {
 
 TEST(Gallery, CageWithShapeAndAfterDrawDrawing) {
   TChart chart;
-  chart.resize(560, 380);
-  chart.Title.Text = {"Travel Pattern"};
-  chart.Legend.Visible = false;
+  Titled(chart, {560, 380}, "Travel Pattern", false);
   chart.BottomAxis().Title = chart.LeftAxis().Title = "Centimeters";
-  chart.BottomAxis().SetAutomatic(false);
-  chart.LeftAxis().SetAutomatic(false);
-  chart.BottomAxis().SetMinMax(-1, 22);
-  chart.LeftAxis().SetMinMax(-1, 14);
-  chart.LeftAxis().SetIncrement(1);
+  Fixed(chart.BottomAxis(), -1, 22);
+  Fixed(chart.LeftAxis(), -1, 14, 1);
   TChartShape cage;
   cage.SetBounds(0, 0, 21, 13);
   cage.PenWidth = 2;
@@ -167,23 +165,17 @@ TEST(Gallery, CageWithShapeAndAfterDrawDrawing) {
 
 TEST(Gallery, ActogramWithInvertedAxisAndBeforeSeriesBars) {
   TChart chart;
-  chart.resize(700, 500);
-  chart.Title.Text = {"Motor Activity"};
-  chart.Legend.Visible = false;
+  Titled(chart, {700, 500}, "Motor Activity", false);
   TChartAxis& bottom = chart.BottomAxis();
   TChartAxis& left = chart.LeftAxis();
-  bottom.SetAutomatic(false);
-  bottom.SetMinMax(0, 48);
+  Fixed(bottom, 0, 48);
   bottom.Title = "ZT Time";
   bottom.LabelStyle = TAxisLabelStyle::Text;
   bottom.GridVisible = false;
   chart.TopAxis().Visible = true;
-  chart.TopAxis().SetAutomatic(false);
-  chart.TopAxis().SetMinMax(0, 48);
+  Fixed(chart.TopAxis(), 0, 48);
   chart.TopAxis().LabelsVisible = false;
-  left.SetAutomatic(false);
-  left.SetMinMax(-0.5, 7.5);
-  left.SetIncrement(1);
+  Fixed(left, -0.5, 7.5, 1);
   left.Inverted = true;
   left.Title = "Days";
   left.GridVisible = false;
