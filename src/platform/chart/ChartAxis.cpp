@@ -26,27 +26,28 @@ TChartAxis::TChartAxis(TChart& chart, QCPAxis* axis, TAxisSide side)
   Visible = side == TAxisSide::Bottom || side == TAxisSide::Left;
 }
 
+// Written so that a value that is not a number is refused too.
 void TChartAxis::SetMinimum(double value) {
-  if (value > maximum_) throw EPlatformError("Axis Minimum Value must be <= Maximum");
+  if (!(value <= maximum_)) throw EPlatformError("Axis Minimum Value must be <= Maximum");
   minimum_ = value;
   chart_.Invalidate();
 }
 
 void TChartAxis::SetMaximum(double value) {
-  if (value < minimum_) throw EPlatformError("Axis Maximum Value must be >= Minimum");
+  if (!(value >= minimum_)) throw EPlatformError("Axis Maximum Value must be >= Minimum");
   maximum_ = value;
   chart_.Invalidate();
 }
 
 void TChartAxis::SetMinMax(double minimum, double maximum) {
-  if (minimum > maximum) throw EPlatformError("Axis Minimum Value must be <= Maximum");
+  if (!(minimum <= maximum)) throw EPlatformError("Axis Minimum Value must be <= Maximum");
   minimum_ = minimum;
   maximum_ = maximum;
   chart_.Invalidate();
 }
 
 void TChartAxis::SetIncrement(double value) {
-  if (value < 0) throw EPlatformError("Axis increment must be >= 0");
+  if (!(value >= 0)) throw EPlatformError("Axis increment must be >= 0");
   increment_ = value;
   chart_.Invalidate();
 }

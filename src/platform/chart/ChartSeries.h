@@ -28,7 +28,8 @@ struct TSeriesGeometry {
 
 // A series of points that lives outside any chart: it is attached to a chart
 // with TChart::AddSeries and detached with TChart::RemoveSeries, and keeps its
-// points and its look all the while.
+// points and its look all the while. Points, colour and activity redraw the
+// chart; the plain look fields show at its next drawing (TChart::Invalidate).
 class TChartSeries {
  public:
   virtual ~TChartSeries();

@@ -27,6 +27,7 @@ class TPlot3D : public QWidget {
   // Sets every cell to 0.
   void Clear();
 
+  // The colours show at the next repaint (update()).
   QColor HighColor = Qt::blue;
   QColor LowColor = Qt::blue;
   QColor MeshColor = Qt::green;

@@ -187,6 +187,8 @@ TEST_F(ChartFixture, AxisRangeIsRefusedWithTheComponentsTexts) {
       {[](TChartAxis& a) { a.SetMaximum(-1); }, "Axis Maximum Value must be >= Minimum"},
       {[](TChartAxis& a) { a.SetIncrement(-0.5); }, "Axis increment must be >= 0"},
       {[](TChartAxis& a) { a.SetMinMax(3, 2); }, "Axis Minimum Value must be <= Maximum"},
+      {[](TChartAxis& a) { a.SetMinimum(std::nan("")); }, "Axis Minimum Value must be <= Maximum"},
+      {[](TChartAxis& a) { a.SetIncrement(std::nan("")); }, "Axis increment must be >= 0"},
   };
   for (const Case& c : cases) {
     try {
