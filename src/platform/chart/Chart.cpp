@@ -87,6 +87,12 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent) {
   Legend.Font = font();
   for (auto& axis : axes_) axis->TitleFont = axis->LabelsFont = font();
 
+  legend_column_ = new QCPLayoutGrid;
+  legend_column_->setMargins(QMargins(0, 10, 10, 0));
+  legend_column_->addElement(1, 0, new QCPLayoutElement(this));
+  legend_column_->setRowStretchFactor(0, 0.001);
+  legend_column_->setRowStretchFactor(1, 1000);
+
   title_ = new QCPTextElement(this);
   plotLayout()->insertRow(0);
   plotLayout()->addElement(0, 0, title_);
@@ -105,6 +111,9 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent) {
 
 TChart::~TChart() {
   for (auto& attached : series_) attached.Series->chart_ = nullptr;
+  // Layout elements outside the layout are ours to delete.
+  if (!legend_column_->layout()) delete legend_column_;
+  if (!title_->layout()) delete title_;
 }
 
 void TChart::AddSeries(TChartSeries* series) {
@@ -195,7 +204,6 @@ void TChart::Sync() {
   plotLayout()->setMargins(QMargins(area.width() * MarginLeft / 100, area.height() * MarginTop / 100,
                                     area.width() * MarginRight / 100, area.height() * MarginBottom / 100));
 
-  legend->setVisible(Legend.Visible);
   legend->setFont(Legend.Font);
   for (const auto& attached : series_) {
     TSeriesPlottable& plottable = *attached.Plottable;
@@ -209,7 +217,29 @@ void TChart::Sync() {
     else
       plottable.removeFromLegend();
   }
+  const bool legendShown = Legend.Visible && legend->itemCount() > 0;
+  legend->setVisible(legendShown);
+  PlaceLegend(legendShown && Legend.ResizeChart);
   for (auto& axis : axes_) axis->Apply();
+}
+
+// Beside the plot area the legend takes a column of its own, at the top of
+// which it keeps its natural height; otherwise it lies in the plot area's
+// upper right corner.
+void TChart::PlaceLegend(bool beside) {
+  if (beside == (legend->layout() == legend_column_)) return;
+  if (!beside) {
+    axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
+    plotLayout()->take(legend_column_);
+    plotLayout()->simplify();
+    return;
+  }
+  int row = 0, column = 0;
+  for (int i = 0; i < plotLayout()->elementCount(); ++i)
+    if (plotLayout()->elementAt(i) == axisRect()) plotLayout()->indexToRowCol(i, row, column);
+  legend_column_->addElement(0, 0, legend);
+  plotLayout()->addElement(row, column + 1, legend_column_);
+  plotLayout()->setColumnStretchFactor(column + 1, 0.001);
 }
 
 void TChart::EnsureLayout() {

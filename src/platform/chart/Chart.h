@@ -36,8 +36,7 @@ class TChart : public QCustomPlot {
   struct TLegend {
     bool Visible = true;
     QFont Font;
-    // Kept for the chart configuration; the legend is always drawn in the
-    // upper right corner of the plot area.
+    // Beside the plot area, taking room from it; otherwise inside its upper right corner.
     bool ResizeChart = true;
   };
 
@@ -110,6 +109,7 @@ class TChart : public QCustomPlot {
   void Sync();
   // Outside a drawing, brings the layout up to date so that conversions match the screen.
   void EnsureLayout();
+  void PlaceLegend(bool beside);
   bool SeriesExtent(const TChartAxis& axis, double& low, double& high) const;
   void BarSlot(const TChartSeries& series, int& slot, int& count) const;
   QCPAxis* DrawingAxis(const TChartSeries& series, bool horizontal) const;
@@ -119,6 +119,7 @@ class TChart : public QCustomPlot {
   std::array<std::unique_ptr<TChartAxis>, 4> axes_;
   std::vector<TAttached> series_;
   QCPTextElement* title_;
+  QCPLayoutGrid* legend_column_;
   bool drawing_ = false;
   bool pressed_ = false;
 };

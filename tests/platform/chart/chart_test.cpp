@@ -311,6 +311,21 @@ TEST_F(ChartFixture, LookSettingsReachTheDrawing) {
   EXPECT_TRUE(turned);
 }
 
+TEST_F(ChartFixture, LegendBesideThePlotTakesRoomFromItAndHidesWithoutSeries) {
+  const int fullWidth = chart.BottomAxis().CalcPosValue(100);
+  TLineSeries series;
+  series.Title = "Gross Move";
+  series.AddXY(1, 1);
+  chart.AddSeries(&series);
+  const int besideLegend = chart.BottomAxis().CalcPosValue(100);
+  EXPECT_LT(besideLegend, fullWidth - 40);
+  chart.Legend.ResizeChart = false;
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(100), fullWidth);
+  chart.Legend.ResizeChart = true;
+  series.SetActive(false);
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(100), fullWidth);
+}
+
 TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
   chart.CopyToClipboard();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
