@@ -67,6 +67,28 @@ QGroupBox* Group(const QString& title, QLayout* layout) {
   return group;
 }
 
+// A font box with the size and colour of its font beside it.
+QHBoxLayout* FontRow(QFontComboBox* font, TUpDown* size, TColorBox* color) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(font, 1);
+  row->addWidget(Caption("Size", size));
+  row->addWidget(size);
+  row->addWidget(Caption("Color", color));
+  row->addWidget(color);
+  return row;
+}
+
+// Four choices, one per axis, two to a row.
+QGridLayout* Square(std::initializer_list<QWidget*> widgets) {
+  auto* grid = new QGridLayout;
+  int cell = 0;
+  for (QWidget* widget : widgets) {
+    grid->addWidget(widget, cell / 2, cell % 2);
+    ++cell;
+  }
+  return grid;
+}
+
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   auto* row = new QHBoxLayout;
   for (QWidget* widget : widgets) row->addWidget(widget);
@@ -100,13 +122,11 @@ QWidget* TPlotConfigForm::BuildGraphPage() {
   auto* title = new QGridLayout;
   AddRow(title, 0, {{"Title", GraphTitleEdit}});
   title->addLayout(Row({ShowGraphCheckBox, TitleAdjustCheckBox}), 1, 1);
-  AddRow(title, 2, {{"Font", GraphTitleFontComboBox}});
-  auto* fontLook = new QGridLayout;
-  AddRow(fontLook, 0, {{"Size", GraphTitleFontSizeUpDown}, {"Color", TitleFontColorBox}});
-  title->addLayout(fontLook, 3, 1);
+  title->addWidget(Caption("Font", GraphTitleFontComboBox), 2, 0);
+  title->addLayout(FontRow(GraphTitleFontComboBox, GraphTitleFontSizeUpDown, TitleFontColorBox), 2, 1);
   title->addLayout(Row({GTFontStyleBoldCheckBox, GTFontStyleItalicCheckBox,
                         GTFontStyleUnderlineCheckBox, GTFontStyleStrikeOutCheckBox}),
-                   4, 1);
+                   3, 1);
   title->setColumnStretch(1, 1);
 
   auto* colours = new QGridLayout;
@@ -167,14 +187,8 @@ QWidget* TPlotConfigForm::BuildAxisPage() {
 
   auto* selected = new QGridLayout;
   AddRow(selected, 0, {{"Title", AxisTitleEdit}});
-  AddRow(selected, 1, {{"Font", AxisTitleFontComboBox}});
-  auto* titleLook = new QHBoxLayout;
-  titleLook->addWidget(Caption("Size", AxisTitleFontSizeUpDown));
-  titleLook->addWidget(AxisTitleFontSizeUpDown);
-  titleLook->addWidget(Caption("Color", AxisTitleFontColorBox));
-  titleLook->addWidget(AxisTitleFontColorBox);
-  titleLook->addStretch();
-  selected->addLayout(titleLook, 2, 1);
+  selected->addWidget(Caption("Font", AxisTitleFontComboBox), 1, 0);
+  selected->addLayout(FontRow(AxisTitleFontComboBox, AxisTitleFontSizeUpDown, AxisTitleFontColorBox), 1, 1);
 
   auto* scale = new QGridLayout;
   scale->addLayout(Row({ScaleAutoRadioButton, ScaleManualRadioButton}), 0, 0, 1, 4);
@@ -193,17 +207,17 @@ QWidget* TPlotConfigForm::BuildAxisPage() {
   labels->addLayout(labelLook, 2, 1);
 
   auto* axisBody = new QGridLayout;
-  axisBody->addWidget(Group("Title", selected), 0, 0, 1, 2);
+  axisBody->addLayout(selected, 0, 0, 1, 2);
   axisBody->addWidget(Group("Scale", scale), 1, 0);
   axisBody->addWidget(Group("Tick Labels", labels), 1, 1);
 
   auto* page = new QWidget;
   auto* layout = new QGridLayout(page);
-  layout->addWidget(Group("Show Axis", Row({TopAxisCheckBox, BottomAxisCheckBox, LeftAxisCheckBox,
-                                            RightAxisCheckBox})),
+  layout->addWidget(Group("Show Axis", Square({TopAxisCheckBox, BottomAxisCheckBox, LeftAxisCheckBox,
+                                               RightAxisCheckBox})),
                     0, 0);
-  layout->addWidget(Group("Axis Selection", Row({TopAxisRadioButton, BottomAxisRadioButton,
-                                                 LeftAxisRadioButton, RightAxisRadioButton})),
+  layout->addWidget(Group("Axis Selection", Square({TopAxisRadioButton, BottomAxisRadioButton,
+                                                    LeftAxisRadioButton, RightAxisRadioButton})),
                     0, 1);
   layout->addWidget(Group("Selected Axisis", axisBody), 1, 0, 1, 2);
   layout->setRowStretch(2, 1);
@@ -237,7 +251,7 @@ QWidget* TPlotConfigForm::BuildSeriesPage() {
 
   auto* line = new QGridLayout;
   line->addWidget(SeriesDataTypeStaticText, 0, 0, 1, 4);
-  line->addWidget(ShowSeriesCheckBox, 1, 0, 1, 2);
+  line->addWidget(ShowSeriesCheckBox, 1, 0, 1, 2, Qt::AlignLeft);
   AddRow(line, 2, {{"Color", SeriesColorBox}, {"Width", LineThicknessUpDown}});
   line->addWidget(Group("X-Axis", Row({BottomAssociationRadioButton, TopAssociationRadioButton})),
                   3, 0, 1, 2);
@@ -245,7 +259,7 @@ QWidget* TPlotConfigForm::BuildSeriesPage() {
                   3, 2, 1, 2);
 
   auto* symbols = new QGridLayout;
-  symbols->addWidget(ShowPointCheckBox, 0, 0, 1, 2);
+  symbols->addWidget(ShowPointCheckBox, 0, 0, 1, 2, Qt::AlignLeft);
   AddRow(symbols, 1, {{"Style", PointStyleComboBox}});
   AddRow(symbols, 2, {{"Width", PointWidthUpDown}, {"Height", PointHeightUpDown}});
   AddRow(symbols, 3, {{"Color", PointColorBox}, {"Line Color", PointLineColorBox}});

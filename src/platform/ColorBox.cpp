@@ -37,6 +37,9 @@ TColorBox::TColorBox(QWidget* parent, QString noneText)
     : QComboBox(parent), noneText_(std::move(noneText)) {
   for (const TNamedColor& c : standardColors) AddEntry(QColor::fromRgb(c.Rgb), c.Name);
   addItem("Custom...");
+  // Wide enough for a colour named by its number.
+  setMinimumContentsLength(8);
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   customIndex_ = count() - 1;
   setCurrentIndex(0);
   lastIndex_ = 0;
