@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,13 +57,13 @@ TRgb BoxColor(const TColorBox* box, TRgb unchanged) {
 }
 
 // The entry of that name, or none when the font is not installed.
-void SelectFont(QFontComboBox* box, const std::string& name) {
+void SelectFont(QComboBox* box, const std::string& name) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(box->findText(QString::fromStdString(name), Qt::MatchFixedString));
 }
 
 // A box without a selection leaves the font as it is.
-std::string FontName(const QFontComboBox* box, const std::string& unchanged) {
+std::string FontName(const QComboBox* box, const std::string& unchanged) {
   return box->currentIndex() < 0 ? unchanged : box->currentText().toStdString();
 }
 

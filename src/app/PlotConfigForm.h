@@ -6,12 +6,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStringListModel;
 class QTabWidget;
 class TChart;
 class TChartAxis;
@@ -59,7 +59,7 @@ class TPlotConfigForm : public TForm {
   QLineEdit* GraphTitleEdit;
   QCheckBox* ShowGraphCheckBox;
   QCheckBox* TitleAdjustCheckBox;
-  QFontComboBox* GraphTitleFontComboBox;
+  QComboBox* GraphTitleFontComboBox;
   TColorBox* TitleFontColorBox;
   QCheckBox* GTFontStyleBoldCheckBox;
   QCheckBox* GTFontStyleItalicCheckBox;
@@ -74,7 +74,7 @@ class TPlotConfigForm : public TForm {
   TUpDown* RightMarginUpDown;
   QCheckBox* ShowLegendCheckBox;
   QCheckBox* LegendAdjustCheckBox;
-  QFontComboBox* LegendFontComboBox;
+  QComboBox* LegendFontComboBox;
 
   // Axis
   QCheckBox* TopAxisCheckBox;
@@ -86,7 +86,7 @@ class TPlotConfigForm : public TForm {
   QRadioButton* LeftAxisRadioButton;
   QRadioButton* RightAxisRadioButton;
   QLineEdit* AxisTitleEdit;
-  QFontComboBox* AxisTitleFontComboBox;
+  QComboBox* AxisTitleFontComboBox;
   TUpDown* AxisTitleFontSizeUpDown;
   TColorBox* AxisTitleFontColorBox;
   QRadioButton* ScaleAutoRadioButton;
@@ -96,7 +96,7 @@ class TPlotConfigForm : public TForm {
   QLineEdit* TickIntervalEdit;
   QLineEdit* TickLengthEdit;
   QCheckBox* TickLabelCheckBox;
-  QFontComboBox* TickLabelFontComboBox;
+  QComboBox* TickLabelFontComboBox;
   TUpDown* TickLabelFontSizeUpDown;
   TUpDown* TickLabelAngleUpDown;
 
@@ -123,11 +123,15 @@ class TPlotConfigForm : public TForm {
   QWidget* BuildAxisPage();
   QWidget* BuildSeriesPage();
   void ConnectHandlers();
+  QComboBox* NewFontBox(const char* name);
 
   TAxisSide CheckedAxisSide() const;
   void AxisRadioButtonClick();
   void ShowSeriesCheckBoxMouseUp();
   void CallBack();
+
+  // The installed font families, listed by the four font boxes.
+  QStringListModel* fontFamilies_ = nullptr;
 };
 
 extern TPlotConfigForm* PlotConfigForm;

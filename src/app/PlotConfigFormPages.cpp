@@ -9,7 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,14 +28,6 @@ TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position,
   upDown->SetPosition(position);
   upDown->setSingleStep(step);
   return upDown;
-}
-
-QFontComboBox* NewFontBox(const char* name) {
-  auto* box = NewControl<QFontComboBox>(name);
-  box->setEditable(false);
-  box->setMinimumContentsLength(12);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  return box;
 }
 
 // A label naming a control: it becomes the control's accessible name too.
@@ -68,7 +61,7 @@ QGroupBox* Group(const QString& title, QLayout* layout) {
 }
 
 // A font box with the size and colour of its font beside it.
-QHBoxLayout* FontRow(QFontComboBox* font, TUpDown* size, TColorBox* color) {
+QHBoxLayout* FontRow(QComboBox* font, TUpDown* size, TColorBox* color) {
   auto* row = new QHBoxLayout;
   row->addWidget(font, 1);
   row->addWidget(Caption("Size", size));
@@ -97,6 +90,16 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 }
 
 }  // namespace
+
+// The four boxes share one list of the installed families, read once.
+QComboBox* TPlotConfigForm::NewFontBox(const char* name) {
+  if (!fontFamilies_) fontFamilies_ = new QStringListModel(QFontDatabase::families(), this);
+  auto* box = NewControl<QComboBox>(name);
+  box->setModel(fontFamilies_);
+  box->setMinimumContentsLength(12);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return box;
+}
 
 QWidget* TPlotConfigForm::BuildGraphPage() {
   GraphTitleEdit = NewControl<QLineEdit>("GraphTitleEdit");

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>

@@ -57,28 +57,25 @@ const TRefusalCase rangeErrors[] = {
     {{"0", "10", "-1", "4"}, "Axis increment must be >= 0"},
 };
 
-TEST(AxisScaleText, RefusesTextsThatAreNotNumbersWithTheConversionError) {
-  for (const TRefusalCase& c : conversionErrors) {
+template <class TError, size_t N>
+void ExpectRefused(const TRefusalCase (&cases)[N]) {
+  for (const TRefusalCase& c : cases) {
     SCOPED_TRACE(c.message);
     try {
       ParseAxisScale(c.text);
       ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& error) {
+    } catch (const TError& error) {
       EXPECT_EQ(error.what(), c.message);
     }
   }
 }
 
+TEST(AxisScaleText, RefusesTextsThatAreNotNumbersWithTheConversionError) {
+  ExpectRefused<EConvertError>(conversionErrors);
+}
+
 TEST(AxisScaleText, RefusesARangeOrIncrementTheAxisWouldRefuseWithItsText) {
-  for (const TRefusalCase& c : rangeErrors) {
-    SCOPED_TRACE(c.message);
-    try {
-      ParseAxisScale(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const EAxisScaleError& error) {
-      EXPECT_EQ(error.what(), c.message);
-    }
-  }
+  ExpectRefused<EAxisScaleError>(rangeErrors);
 }
 
 TEST(AxisScaleText, AcceptsAnyConsistentPairWhateverTheAxisHeldBefore) {
