@@ -50,7 +50,7 @@ TSeriesTable SeriesTable(int callerCode) {
   }
 }
 
-// Colour boxes cannot lose a colour: a box always holds one of its entries.
+// A box showing "no colour" (only a symbol fill can have none) leaves the colour as it is.
 TRgb BoxColor(const TColorBox* box, TRgb unchanged) {
   const QColor color = box->Selected();
   return color.isValid() ? ToRgb(color) : unchanged;
