@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <array>
+
+class TChartSeries;
+
 // The locomotion window: the infrared-beam recording, its analysis and results.
 // The operations other windows call are virtual so that their tests can
 // watch the calls.
@@ -22,6 +26,13 @@ class TIRForm : public TForm {
   virtual void ResetCageChart() {}
   virtual void SetLightDarkMode() {}
   virtual void ShowConciseSummary() {}
+
+  // The result charts' series, picked by the chart configuration by list position.
+  std::array<TChartSeries*, 3> ActSeries{};
+  std::array<TChartSeries*, 2> TravelSeries{};
+  // Rebuild the result charts from the complete table.
+  virtual void PlotActivityChart() {}
+  virtual void PlotTravelChart() {}
 };
 
 extern TIRForm* IRForm;
