@@ -12,9 +12,9 @@ int32_t Int32At(const std::array<unsigned char, 16>& bytes, size_t offset) {
                  uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
 }
 
-}  // namespace
-
-int PiezoHeaderLength(int32_t version) {
+// Header bytes after the lead block of the versions the main window accepts;
+// 0 for any other version.
+int HeaderBytesAfterLeadBlock(int32_t version) {
   switch (version) {
     case 0x10000: return 40;
     case 0x10001:
@@ -22,6 +22,8 @@ int PiezoHeaderLength(int32_t version) {
     default: return 0;
   }
 }
+
+}  // namespace
 
 TPiezoProbe ProbePiezoFile(const std::string& path) {
   TPiezoProbe probe;
@@ -33,7 +35,7 @@ TPiezoProbe ProbePiezoFile(const std::string& path) {
   if (got < leadBlockBytes) return probe;
   probe.LeadBlockRead = true;
   probe.Version = Int32At(bytes, 4);
-  const int headerLength = PiezoHeaderLength(probe.Version);
+  const int headerLength = HeaderBytesAfterLeadBlock(probe.Version);
   if (headerLength == 0) return probe;
   file.clear();
   file.seekg(0, std::ios::end);

@@ -2,6 +2,8 @@
 
 #include "platform/Forms.h"
 
+class QLabel;
+
 // The score data window: wake and sleep per time block of a piezo recording.
 class TInfoForm : public TForm {
  public:
@@ -9,6 +11,13 @@ class TInfoForm : public TForm {
 
   // The results page's tool panel; disabled in the form.
   QWidget* ResultToolPanel;
+  // The loaded piezo recording's start and end, written by the sleep score window.
+  QLabel* RecordingStartDateLabel;
+  QLabel* RecordingStartTimeLabel;
+  QLabel* RecordingEndDateLabel;
+  QLabel* RecordingEndTimeLabel;
+  // The same in day-number form (whole days since 1899-12-30, the fraction the time).
+  double RecStartDate = 0, RecStartTime = 0, RecEndDate = 0, RecEndTime = 0, RecStart = 0, RecEnd = 0;
 };
 
 extern TInfoForm* InfoForm;
