@@ -27,7 +27,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 TSleepScoreForm* SleepScoreForm = nullptr;
@@ -60,6 +62,25 @@ void ShowSpan(const TLengthParts& span, std::array<TUpDown*, 4> upDowns) {
 // stay clear of the block axis.
 constexpr double kWakeMinimumPercent = -5;
 
+// Every how many blocks a label fits: upright labels need about a line's
+// height each, and a week of hour blocks has far more blocks than lines. The
+// plot area is taken as the chart less its value axis, as the labels are
+// asked for while the chart lays itself out.
+int LabelStride(TChart& chart) {
+  constexpr double kLabelPixels = 12, kValueAxisPixels = 70;
+  const TChartAxis& blocks = chart.BottomAxis();
+  const double span = blocks.Maximum() - blocks.Minimum();
+  const double pixelsPerBlock = span > 0 ? (chart.width() - kValueAxisPixels) / span : 0;
+  return pixelsPerBlock > 0 ? std::max(1, int(std::ceil(kLabelPixels / pixelsPerBlock))) : 1;
+}
+
+// A step for a value axis of 0 .. maximum minutes that gives a handful of ticks.
+double MinuteStep(double maximum) {
+  for (double step : {1, 2, 5, 10, 15, 20, 30, 60, 120, 180, 240, 360})
+    if (step * 6 >= maximum) return step;
+  return 0;  // the axis chooses
+}
+
 void ShowBlockChart(TChart& chart, TLineSeries& series, const std::vector<TSummaryPoint>& points,
                     const std::string& title, double minimumPercent, bool percent, const TSleepSummary& summary) {
   series.Clear();
@@ -67,8 +88,7 @@ void ShowBlockChart(TChart& chart, TLineSeries& series, const std::vector<TSumma
   chart.BottomAxis().SetMinMax(summary.XMinimum, summary.XMaximum);
   TChartAxis& values = chart.LeftAxis();
   values.SetMinMax(minimumPercent * summary.YMaximum / 100, summary.YMaximum);
-  // Steps of 20 suit percentages; block lengths in minutes get a step of their own.
-  values.SetIncrement(percent ? 20 : 0);
+  values.SetIncrement(percent ? 20 : MinuteStep(summary.YMaximum));
   values.Title = QString::fromStdString(title);
   for (const TSummaryPoint& p : points) series.AddXY(p.X, p.Y, QString(), series.SeriesColor());
   chart.Invalidate();
@@ -88,6 +108,8 @@ void SetUpChart(TChart& chart, TLineSeries& series, const char* title, const QCo
   blocks.SetMinMax(blockMinimum, 25);
   blocks.SetIncrement(1);
   blocks.LabelStyle = TAxisLabelStyle::Text;
+  // A day of hour blocks labelled with clock times fits only upright.
+  blocks.LabelsAngle = 90;
   series.Title = title;
   series.SetSeriesColor(colour);
   series.Pointer.Style = TPointerStyle::Circle;
@@ -172,7 +194,8 @@ QWidget* TSleepScoreForm::BuildSummaryPage() {
   SummarySG->SetRowCount(5);
   SummarySG->SetFixedCols(1);
   SummarySG->SetFixedRows(1);
-  SummarySG->SetDefaultColWidth(62);
+  const int widths[] = {46, 46, 66, 78, 78, 58};
+  for (int c = 0; c < 6; ++c) SummarySG->SetColWidth(c, widths[c]);
   SummarySG->SetRangeSelect(true);
   SummarySG->setToolTip("Wake and sleep per block");
   left->addWidget(SummarySG, 1);
@@ -217,8 +240,11 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
     grid->addWidget(label, r + 1, 0);
     for (int c = 0; c < 4; ++c) grid->addWidget(upDowns[size_t(c)], r + 1, c + 1);
   }
+  // The table follows the delay at once, so that it never shows another
+  // range than the controls; without a recording there is no range to check.
   for (TUpDown* delay : rows[1].second)
     delay->OnChange([this] {
+      if (!loaded_) return;
       SetAnalysisRange();
       ShowSleepSummary();
     });
@@ -231,6 +257,8 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
   column->setContentsMargins(0, 0, 0, 0);
   WakeChart = NewControl<TChart>("WakeChart");
   SleepChart = NewControl<TChart>("SleepChart");
+  WakeChart->setToolTip("Wake per block");
+  SleepChart->setToolTip("Sleep per block");
   SetUpChart(*WakeChart, Series1, "Wake", Qt::red, kWakeMinimumPercent, 105, 0);
   SetUpChart(*SleepChart, Series5, "Sleep", Qt::blue, 0, 100, -1);
   for (TChart* chart : {WakeChart, SleepChart}) {
@@ -239,7 +267,8 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
       const TTickLabel mode = BlockRadioButton->isChecked()       ? TTickLabel::Block
                               : ElapseTimeRadioButton->isChecked() ? TTickLabel::ElapsedTime
                                                                    : TTickLabel::RealTime;
-      text = QString::fromStdString(TickLabelOf(SummarySG->Table(), mode, index));
+      text = index % LabelStride(*chart) == 0 ? QString::fromStdString(TickLabelOf(SummarySG->Table(), mode, index))
+                                            : QString();
     };
     column->addWidget(chart, 1);
   }

@@ -307,10 +307,12 @@ TEST_F(SleepScoreFormTest, CloseFromTheMainWindowClearsTheActiveSleepWindow) {
   EXPECT_EQ(form->SummarySG->Cell(0, 0), "");
   EXPECT_EQ(form->SummarySG->Cell(3, 1), "");
 
-  // The options show nothing of a closed recording.
+  // The options show nothing of a closed recording, and check no range.
   form->MinuteRadioButton->setChecked(true);
+  form->DelayHourUpDown->setValue(3);
   EXPECT_EQ(form->SummarySG->Cell(0, 0), "");
   EXPECT_EQ(form->WakeChart->SeriesCount(), 0);
+  EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(SleepScoreFormTest, CopyAndRawDataCommands) {
