@@ -8,6 +8,7 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "sleep/file/PiezoFileInfo.h"
 #include "sleep/file/ScoreFile.h"
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/AnalysisRange.h"

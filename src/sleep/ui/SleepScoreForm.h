@@ -3,7 +3,6 @@
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 #include "sleep/file/PFile.h"
-#include "sleep/file/PiezoFileInfo.h"
 #include "sleep/file/PiezoHeader.h"
 #include "sleep/file/PiezoReader.h"
 #include "sleep/scoring/Scores.h"
