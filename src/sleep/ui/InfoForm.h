@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QLabel;
 class TChartSeries;
 
 // The score data window: wake and sleep per time block of a piezo recording.
@@ -20,6 +21,14 @@ class TInfoForm : public TForm {
   std::array<TChartSeries*, 1> SleepSeries{};
   // Redraws both charts from the score results.
   virtual void PlotScoreCharts() {}
+
+  // The loaded piezo recording's start and end, written by the sleep score window.
+  QLabel* RecordingStartDateLabel;
+  QLabel* RecordingStartTimeLabel;
+  QLabel* RecordingEndDateLabel;
+  QLabel* RecordingEndTimeLabel;
+  // The same in day-number form (whole days since 1899-12-30, the fraction the time).
+  double RecStartDate = 0, RecStartTime = 0, RecEndDate = 0, RecEndTime = 0, RecStart = 0, RecEnd = 0;
 };
 
 extern TInfoForm* InfoForm;
