@@ -49,7 +49,7 @@ void ApplySpeciesGeometry(TSubjectData& s, TSpecies species) {
 TZoneGridSize BuildZoneLayout(TSubjectData& s, TSpecies species, TAnalysisMode mode, int32_t cols, int32_t rows) {
   TZoneGridSize grid{std::max(cols, 1), std::max(rows, 1)};
   const TZoneGridSize own = DefaultZoneGrid(mode);
-  if (grid.Cols * grid.Rows < own.Cols * own.Rows) grid = own;
+  if (mode != TAnalysisMode::Locomotion && grid.Cols * grid.Rows < own.Cols * own.Rows) grid = own;
   const TSpeciesGeometry& g = SpeciesGeometry(species);
   const double L = g.CageLength, W = g.CageWidth;
   s.BuildZoneRectangles(grid.Cols, L / grid.Cols * 10, grid.Rows, W / grid.Rows * 10);
