@@ -280,7 +280,12 @@ TEST_F(MainFormTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   EXPECT_EQ(MainForm->StartFlag, 1);
   EXPECT_TRUE(MainForm->FileName.isEmpty() && MainForm->BaseName.isEmpty() &&
               MainForm->DefaultExt.isEmpty() && MainForm->ProtocolCode.isEmpty());
-  EXPECT_TRUE(MainForm->MainTimer->Enabled());
+  // A frame of its own: no event is processed between its construction and
+  // the check, so the timer cannot have fired yet however slow the machine.
+  {
+    TMainForm fresh;
+    EXPECT_TRUE(fresh.MainTimer->Enabled());
+  }
   EXPECT_EQ(MainForm->MainTimer->interval(), 500);
   MainForm->MainTimerTimer();
   EXPECT_FALSE(MainForm->MainTimer->Enabled());
