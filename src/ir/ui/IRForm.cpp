@@ -5,6 +5,7 @@
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -102,6 +103,12 @@ void TIRForm::SetCageGeometry() {
   const TSpeciesGeometry& g = SpeciesGeometry(Species());
   CageOutline.Set(0, 0, g.CageLength, g.CageWidth);
   ApplySpeciesGeometry(SubjectData, Species());
+  for (TChartAxis* axis : {&CageChart->BottomAxis(), &CageChart->LeftAxis()}) {
+    axis->SetAutomatic(false);
+    axis->SetIncrement(g.ChartIncrement);
+  }
+  CageChart->BottomAxis().SetMinMax(-1, g.ChartMaxX);
+  CageChart->LeftAxis().SetMinMax(-1, g.ChartMaxY);
   DrawBeams();
   const TZoneGridSize zones = DefaultZoneGrid(Mode());
   RegionColsUpDown->SetPosition(int16_t(zones.Cols));
@@ -133,7 +140,7 @@ void TIRForm::RearCountCheckBoxMouseUp() { SubjectData.SetRearing(RearCountCheck
 
 void TIRForm::SpeciesClick() {
   SetCageGeometry();
-  CageChart->update();
+  CageChart->Invalidate();
   ResetCageChart();
   RunAnalysis();
   if (LightDarkRadioButton->isChecked()) {
@@ -167,7 +174,7 @@ void TIRForm::ShowLightDarkBoxSummary() {
 
 void TIRForm::ResetCageChart() {
   ShowTrace = ShowTracePoints = Playing = 0;
-  CageChart->update();
+  CageChart->Invalidate();
 }
 
 void TIRForm::StopPlayback() {

@@ -21,6 +21,8 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 class QTimeEdit;
+class TChart;
+class TPlot3D;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
@@ -83,19 +85,19 @@ class TIRForm : public TForm {
   QRadioButton* CompleteSummaryRadioButton;
   QRadioButton* LightDarkBoxSummaryRadioButton;  // hidden at start
   QWidget* LightDarkChartPanel;
-  QWidget* LightDarkEntryChart;
-  QWidget* LightDarkTimeChart;
+  TChart* LightDarkEntryChart;
+  TChart* LightDarkTimeChart;
   QWidget* TravelPatternTabSheet;
   QTabWidget* TravelPageControl;
   QWidget* TravelChartPanel;
-  QWidget* CageChart;
+  TChart* CageChart;
   QScrollBar* RecordScrollBar;
   QListWidget* TraceTimeRangeListBox;
-  QWidget* Plot3D;
+  TPlot3D* Plot3D;
   QWidget* Tab3DBar;  // hidden
   QWidget* ResultChartTabSheet;
-  QWidget* ActChart;
-  QWidget* TravelChart;
+  TChart* ActChart;
+  TChart* TravelChart;
   TStringGrid* ActRegionSG;
   QWidget* TabSheet2;  // hidden
   TResultGrid* CompleteDataSG;

@@ -5,10 +5,11 @@
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+#include "platform/plot3d/Plot3D.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -39,17 +41,16 @@ QLabel* LabelFor(const QString& text, QWidget* control) {
   return label;
 }
 
-// A placeholder where a chart or plot will be drawn; white, framed, named.
-QWidget* NewChartArea(const char* name, const QString& holds) {
-  auto* area = NewControl<QFrame>(name);
-  area->setFrameShape(QFrame::StyledPanel);
-  area->setAutoFillBackground(true);
-  QPalette white = area->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  area->setPalette(white);
-  area->setToolTip(holds);
-  area->setMinimumSize(120, 90);
-  return area;
+// An empty chart with its title and axis titles; the charts' drawing comes
+// with the results.
+TChart* NewChart(const char* name, const QString& title, const QString& bottom, const QString& left) {
+  auto* chart = NewControl<TChart>(name);
+  chart->Title.Text = QStringList{title};
+  chart->BottomAxis().Title = bottom;
+  chart->LeftAxis().Title = left;
+  chart->setToolTip(title);
+  chart->setMinimumSize(160, 120);
+  return chart;
 }
 
 QWidget* Row(std::initializer_list<QWidget*> controls, const char* name = "") {
@@ -77,12 +78,21 @@ QTimeEdit* NewTimePicker(const char* name, const QString& holds) {
 
 }  // namespace
 
+// Two rows: the commands, block size, species and group analysis above; the
+// mode and the beam options below.
 void TIRForm::BuildTopBar(QWidget* bar) {
-  auto* layout = new QHBoxLayout(bar);
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* first = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  rows->addLayout(first);
+  rows->addLayout(second);
+
   SaveBitBtn = NewControl<QPushButton>("SaveBitBtn", "Save");
   CopyBitBtn = NewControl<QPushButton>("CopyBitBtn", "Copy");
   ComputeBitBtn = NewControl<QPushButton>("ComputeBitBtn", "Calculate");
-  for (QPushButton* b : {SaveBitBtn, CopyBitBtn, ComputeBitBtn}) layout->addWidget(b);
+  for (QPushButton* b : {SaveBitBtn, CopyBitBtn, ComputeBitBtn}) first->addWidget(b);
+  first->addSpacing(16);
 
   BlockSizeHourUpDown = NewUpDown("BlockSizeHourUpDown", 0, 24, 1);
   BlockSizeMinUpDown = NewUpDown("BlockSizeMinUpDown", 0, 59, 0);
@@ -90,14 +100,27 @@ void TIRForm::BuildTopBar(QWidget* bar) {
   BlockSizeHourUpDown->setToolTip("Block size hours");
   BlockSizeMinUpDown->setToolTip("Block size minutes");
   BlockSizeSecUpDown->setToolTip("Block size seconds");
-  auto* blockBox = NewControl<QGroupBox>("BlockSizeGroupBox");
-  auto* blockLayout = new QHBoxLayout(blockBox);
-  blockLayout->addWidget(LabelFor("Block Size (HH:MM:SS)", BlockSizeHourUpDown));
-  for (TUpDown* u : {BlockSizeHourUpDown, BlockSizeMinUpDown, BlockSizeSecUpDown}) blockLayout->addWidget(u);
-  layout->addWidget(blockBox);
+  first->addWidget(LabelFor("Block Size (HH:MM:SS)", BlockSizeHourUpDown));
+  for (TUpDown* u : {BlockSizeHourUpDown, BlockSizeMinUpDown, BlockSizeSecUpDown}) first->addWidget(u);
+  first->addSpacing(16);
 
-  auto* modeBox = NewControl<QGroupBox>("ModeGroupBox");
-  auto* modeLayout = new QHBoxLayout(modeBox);
+  auto* species = NewControl<QWidget>("SpeciesPanel");
+  auto* speciesLayout = new QHBoxLayout(species);
+  speciesLayout->setContentsMargins(0, 0, 0, 0);
+  MouseRadioButton = NewControl<QRadioButton>("MouseRadioButton", "Mouse");
+  RatRadioButton = NewControl<QRadioButton>("RatRadioButton", "Rat");
+  MouseRadioButton->setChecked(true);
+  speciesLayout->addWidget(MouseRadioButton);
+  speciesLayout->addWidget(RatRadioButton);
+  first->addWidget(species);
+  first->addSpacing(16);
+  GroupAnalysis = NewControl<QPushButton>("GroupAnalysis", "Group Analysis");
+  first->addWidget(GroupAnalysis);
+  first->addStretch();
+
+  auto* modes = NewControl<QWidget>("ModePanel");
+  auto* modeLayout = new QHBoxLayout(modes);
+  modeLayout->setContentsMargins(0, 0, 0, 0);
   LocomotionRadioButton = NewControl<QRadioButton>("LocomotionRadioButton", "Locomotion");
   LightDarkRadioButton = NewControl<QRadioButton>("LightDarkRadioButton", "Light-Dark Box");
   SocialRadioButton = NewControl<QRadioButton>("SocialRadioButton", "Social Behavior");
@@ -106,45 +129,31 @@ void TIRForm::BuildTopBar(QWidget* bar) {
   CircadianRadioButton->setVisible(false);
   for (QRadioButton* r : {LocomotionRadioButton, LightDarkRadioButton, SocialRadioButton, CircadianRadioButton})
     modeLayout->addWidget(r);
-  layout->addWidget(modeBox);
+  second->addWidget(modes);
+  second->addSpacing(24);
 
-  auto* optionBox = NewControl<QGroupBox>("OptionGroupBox");
-  auto* options = new QGridLayout(optionBox);
   RearCountCheckBox = NewControl<QCheckBox>("RearCountCheckBox", "Rearing");
   RearCountCheckBox->setChecked(true);
   CageTopCheckBox = NewControl<QCheckBox>("CageTopCheckBox", "Metal Top");
-  options->addWidget(RearCountCheckBox, 0, 0);
-  options->addWidget(CageTopCheckBox, 0, 1);
-  auto* beams = new QHBoxLayout;
+  second->addWidget(RearCountCheckBox);
+  second->addWidget(CageTopCheckBox);
+  second->addSpacing(24);
   for (int i = 0; i < 8; ++i) {
     const QByteArray name = "HSCheckBox" + QByteArray::number(i + 1);
     HSCheckBox[size_t(i)] = NewControl<QCheckBox>(name.constData(), QString::number(i + 1));
     HSCheckBox[size_t(i)]->setChecked(true);
     HSCheckBox[size_t(i)]->setToolTip(QString("Top beam %1 counts for rearing").arg(i + 1));
-    beams->addWidget(HSCheckBox[size_t(i)]);
   }
-  options->addWidget(LabelFor("Use Top Sensor: ", HSCheckBox[0]), 1, 0);
-  options->addLayout(beams, 1, 1, 1, 3);
-  layout->addWidget(optionBox);
-
-  auto* speciesBox = NewControl<QGroupBox>("SpeciesGroupBox");
-  auto* speciesLayout = new QVBoxLayout(speciesBox);
-  MouseRadioButton = NewControl<QRadioButton>("MouseRadioButton", "Mouse");
-  RatRadioButton = NewControl<QRadioButton>("RatRadioButton", "Rat");
-  MouseRadioButton->setChecked(true);
-  speciesLayout->addWidget(MouseRadioButton);
-  speciesLayout->addWidget(RatRadioButton);
-  layout->addWidget(speciesBox);
-
-  GroupAnalysis = NewControl<QPushButton>("GroupAnalysis", "Group Analysis");
-  layout->addWidget(GroupAnalysis);
-  layout->addStretch();
+  second->addWidget(LabelFor("Use Top Sensor: ", HSCheckBox[0]));
+  for (QCheckBox* box : HSCheckBox) second->addWidget(box);
+  second->addStretch();
 }
 
 QWidget* TIRForm::BuildLeftPanel() {
   auto* panel = NewControl<QWidget>("LeftPanel");
-  panel->setFixedWidth(300);
   auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 4, 0);
+  layout->setSpacing(4);
 
   FileInfoSG = NewControl<TStringGrid>("FileInfoSG");
   FileInfoSG->SetColCount(2);
@@ -153,9 +162,11 @@ QWidget* TIRForm::BuildLeftPanel() {
   FileInfoSG->SetFixedCols(1);
   FileInfoSG->SetColWidth(0, 130);
   FileInfoSG->SetColWidth(1, 130);
-  FileInfoSG->SetDefaultRowHeight(20);
+  FileInfoSG->SetDefaultRowHeight(18);
   FileInfoSG->setToolTip("Information on the recording file");
-  FileInfoSG->setFixedHeight(10 * 20 + 6);
+  FileInfoSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FileInfoSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FileInfoSG->setFixedSize(2 * 130 + 4, 10 * 18 + 4);
   layout->addWidget(FileInfoSG);
   Label25 = NewControl<QLabel>("Label25");
   Label25->setToolTip("Version of the recording file");
@@ -228,7 +239,14 @@ QWidget* TIRForm::BuildLeftPanel() {
   layout->addWidget(EntryRecordLabel);
   layout->addWidget(EntryToBoxLabel);
   layout->addStretch();
-  return panel;
+  // On a small screen the panel scrolls rather than squeezing its controls.
+  auto* scroll = NewControl<QScrollArea>("LeftScrollBox");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(panel);
+  scroll->setWidgetResizable(true);
+  scroll->setFixedWidth(panel->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  return scroll;
 }
 
 QWidget* TIRForm::BuildDataSummaryPage() {
@@ -251,8 +269,10 @@ QWidget* TIRForm::BuildDataSummaryPage() {
   split->addWidget(DataSG);
   LightDarkChartPanel = NewControl<QWidget>("LightDarkChartPanel");
   auto* charts = new QVBoxLayout(LightDarkChartPanel);
-  LightDarkEntryChart = NewChartArea("LightDarkEntryChart", "Number of entries into the light and dark box");
-  LightDarkTimeChart = NewChartArea("LightDarkTimeChart", "Time spent in the light and dark box");
+  LightDarkEntryChart =
+      NewChart("LightDarkEntryChart", "Number of Entries into Light/Dark Box", "Time Block", "Number of Entry");
+  LightDarkTimeChart =
+      NewChart("LightDarkTimeChart", "Time Spent in Light/Dark Box", "Time Block", "Time (minutes)");
   charts->addWidget(LightDarkEntryChart);
   charts->addWidget(LightDarkTimeChart);
   LightDarkChartPanel->setVisible(false);
@@ -270,7 +290,8 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   auto* layout2D = new QHBoxLayout(page2D);
   TravelChartPanel = NewControl<QWidget>("TravelChartPanel");
   auto* cage = new QVBoxLayout(TravelChartPanel);
-  CageChart = NewChartArea("CageChart", "Travel pattern in the cage");
+  CageChart = NewChart("CageChart", "Travel Pattern", "Centimeters", "Centimeters");
+  CageChart->Legend.Visible = false;
   RecordScrollBar = NewControl<QScrollBar>("RecordScrollBar", Qt::Horizontal);
   RecordScrollBar->setRange(0, 0);
   RecordScrollBar->setPageStep(0);
@@ -290,7 +311,8 @@ QWidget* TIRForm::BuildTravelPatternPage() {
 
   auto* page3D = NewControl<QWidget>("Grid3DTabSheet");
   auto* layout3D = new QVBoxLayout(page3D);
-  Plot3D = NewChartArea("Plot3D", "Time spent in each cell of the cage");
+  Plot3D = NewControl<TPlot3D>("Plot3D");
+  Plot3D->setToolTip("Time spent in each cell of the cage");
   layout3D->addWidget(Plot3D);
   TravelPageControl->addTab(page3D, "3D Grid Time Distribution");
 
@@ -305,8 +327,8 @@ QWidget* TIRForm::BuildPlotPage() {
   ResultChartTabSheet = NewControl<QWidget>("ResultChartTabSheet");
   auto* layout = new QHBoxLayout(ResultChartTabSheet);
   auto* charts = new QVBoxLayout;
-  ActChart = NewChartArea("ActChart", "Activities per time block");
-  TravelChart = NewChartArea("TravelChart", "Travel distance per time block");
+  ActChart = NewChart("ActChart", "Activities ", "Time", "Activity/Rear Counts");
+  TravelChart = NewChart("TravelChart", "Travel Distance", "Time", "Travel Distance (cm)");
   charts->addWidget(ActChart);
   charts->addWidget(TravelChart);
   layout->addLayout(charts, 1);

@@ -3,6 +3,7 @@
 #include "ir/ui/IRForm.h"
 
 #include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -33,7 +34,7 @@ void TIRForm::ApplySocialLayout() {
 
 void TIRForm::SetLocomotionMode() {
   ApplyLocomotionLayout();
-  CageChart->update();
+  CageChart->Invalidate();
   RunAnalysis();
   ShowConciseSummary();
   ResetCageChart();
@@ -43,7 +44,7 @@ void TIRForm::SetLightDarkMode() {
   const bool wasPlaying = Playing != 0;
   if (wasPlaying) StopPlayback();
   ApplyLightDarkLayout();
-  CageChart->update();
+  CageChart->Invalidate();
   RunAnalysis();
   ResetCageChart();
   ShowLightDarkBoxSummary();
@@ -60,7 +61,7 @@ void TIRForm::SetSocialMode() {
   if (wasPlaying) StopPlayback();
   if (SocialRadioButton->isChecked()) {
     ApplySocialLayout();
-    CageChart->update();
+    CageChart->Invalidate();
     RunAnalysis();
   }
   if (wasPlaying) {
