@@ -53,11 +53,13 @@ TChart* NewChart(const char* name, const QString& title, const QString& bottom, 
   return chart;
 }
 
-QWidget* Row(std::initializer_list<QWidget*> controls, const char* name = "") {
+// The controls side by side, from the left.
+QWidget* Row(std::initializer_list<QWidget*> controls, const char* name) {
   auto* row = NewControl<QWidget>(name);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   for (QWidget* c : controls) layout->addWidget(c);
+  layout->addStretch();
   return row;
 }
 
@@ -260,7 +262,6 @@ QWidget* TIRForm::BuildDataSummaryPage() {
   LightDarkBoxSummaryRadioButton->setVisible(false);
   QWidget* choice = Row({ConciseSummaryRadioButton, CompleteSummaryRadioButton, LightDarkBoxSummaryRadioButton},
                         "SummaryChoicePanel");
-  static_cast<QHBoxLayout*>(choice->layout())->addStretch();
   layout->addWidget(choice);
 
   auto* split = new QSplitter(Qt::Horizontal);
@@ -373,7 +374,6 @@ QWidget* TIRForm::BuildRawDataListPage() {
   SaveListBitBtn = NewControl<QPushButton>("SaveListBitBtn", "Save List");
   ListBitBtn = NewControl<QPushButton>("ListBitBtn", "Copy List");
   QWidget* buttons = Row({SaveListBitBtn, ListBitBtn}, "ListButtonPanel");
-  static_cast<QHBoxLayout*>(buttons->layout())->addStretch();
   layout->addWidget(buttons);
   ListSG = NewControl<TResultGrid>("ListSG");
   ListSG->SetColCount(8);

@@ -16,6 +16,8 @@
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+#include "platform/plot3d/Plot3D.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -112,8 +114,11 @@ int32_t TIRForm::ProbeIRFileLength(const QString& fileName) {
 void TIRForm::CloseIRFile() {
   if (!IsRecordingLoaded()) return;
   ResetCageChart();
+  ActChart->RemoveAllSeries();
+  TravelChart->RemoveAllSeries();
   TraceTimeRangeListBox->clear();
   TraceTimeRangeListBox->setEnabled(false);
+  Plot3D->Clear();
   for (TResultGrid* grid : {DataSG, CompleteDataSG, LightDarkDataSG, ConciseDataSG, ListSG}) grid->Clear();
   for (int row = 1; row < FileInfoSG->RowCount(); ++row) FileInfoSG->SetCell(1, row, "");
   setWindowTitle("Locomotion");

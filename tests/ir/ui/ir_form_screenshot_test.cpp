@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 // Renders the main window with a two-hour locomotion recording loaded, on
-// the travel pattern page, into the PNG named by MUROVAN_SCREENSHOT (docs/locomotion-window.png); skipped
-// in the test run:
+// the travel pattern page, into the PNG named by MUROVAN_SCREENSHOT
+// (docs/locomotion-window.png); skipped in the test run:
 //   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT=$PWD/docs/locomotion-window.png
 //     build/sanitize/tests/ir_ui_ir_form_screenshot_test --gtest_also_run_disabled_tests
 TEST(Screenshot, DISABLED_LocomotionWindow) {
