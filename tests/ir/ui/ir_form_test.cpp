@@ -197,6 +197,22 @@ TEST_F(IRFormTest, EachProtocolCodeChoosesItsLayout) {
   }
 }
 
+// Recordings of up to 2000 s are handed to the freezing window's table.
+TEST_F(IRFormTest, ShortRecordingsSetUpTheFreezingTable) {
+  struct TFreezCount : TFreezForm {
+    using TFreezForm::TFreezForm;
+    int Setups = 0;
+    void SetupFreezeTable() override { ++Setups; }
+  } freez(MainForm);
+  TFreezForm* real = FreezForm;
+  FreezForm = &freez;
+  Open("short.ira", Recording(2000));
+  EXPECT_EQ(freez.Setups, 1);
+  Open("long.ira", Recording(2001));
+  EXPECT_EQ(freez.Setups, 1);
+  FreezForm = real;
+}
+
 TEST_F(IRFormTest, AFearConditioningRecordingShowsTheFreezingWindow) {
   Open("tone.ira", Recording(600, "TONE"));
   EXPECT_TRUE(FreezForm->isVisible());
