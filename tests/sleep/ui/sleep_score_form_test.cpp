@@ -75,6 +75,11 @@ class SleepScoreFormTest : public ::testing::Test {
   void OpenThroughMainWindow(const QString& path) {
     dialogs.AnswerFile(path);
     ClickAsUser(MainForm->FileOpenBitBtn);
+    // The recording has no .ira partner: the locomotion window says so, and
+    // the piezo recording is loaded all the same.
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Cannnot Open IR File");
+    dialogs.Messages.clear();
     ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
     MainForm->PiezoTimerTimer();
     QApplication::processEvents();
