@@ -59,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(s.Records.size() == size_t(s.RecordCount) && s.SmoothX.size() == size_t(s.RecordCount) &&
                 s.SmoothY.size() == size_t(s.RecordCount),
             "one point per record");
+  const int64_t offset = opened.Value.Info.RecordOffset;
+  FuzzCheck(offset + 4 * int64_t(s.RecordCount) <= int64_t(size), "records lie within the file");
+  for (size_t i = 0; i < s.Records.size(); ++i) {
+    const uint8_t* bytes = data + offset + 4 * int64_t(i);
+    const TRecord& r = s.Records[i];
+    FuzzCheck(r.X == bytes[0] && r.Top == bytes[1] && r.Y == bytes[2], "records are the file's bytes");
+  }
   UseHeader(opened.Value.Info);
   const TAnalysisWindowCheck window =
       CheckAnalysisWindow(TAnalysisRangeControls{}, s.RecordRate, s.RecordCount, 0, false);

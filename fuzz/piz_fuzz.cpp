@@ -1,6 +1,7 @@
 // Any bytes as a .piz recording: the loader, the file information and the
 // load sequence's automatic scoring. A file either loads or is refused with a
 // message, and a refused file leaves the recording loaded before it as it was.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "counts follow from the samples");
   FuzzCheck(f.RawSamples.size() == f.Samples.size() && f.RawSamples.size() >= size_t(f.SampleCount),
             "both sample vectors hold the recording");
+  const int64_t offset = PiezoHeaderLength(before.Version);
+  const int bytesPerSample = before.Header.BytesPerSample;
+  FuzzCheck(offset + int64_t(f.SampleCount) * bytesPerSample <= int64_t(size), "samples lie within the file");
+  for (int i = 0; i < f.SampleCount; ++i) {
+    // A two-byte sample keeps its high byte.
+    const uint8_t byte = data[offset + int64_t(i) * bytesPerSample + bytesPerSample - 1];
+    FuzzCheck(f.RawSamples[size_t(i)] == int8_t(byte) && f.Samples[size_t(i)] == float(int8_t(byte)),
+              "samples are the file's bytes");
+  }
+  const size_t padding = std::min<size_t>(f.RawSamples.size() - size_t(f.SampleCount), 4096);
+  for (size_t i = size_t(f.SampleCount); i < size_t(f.SampleCount) + padding; ++i)
+    FuzzCheck(f.RawSamples[i] == 0 && f.Samples[i] == 0.0f, "the padding is silent");
   MakePiezoFileInfo(path, before.Header, f, before.Version);
   ScoreLoadedRecording(scores, before.File, before.Header.SamplesPerSecond, path + ".psf");
   for (int e = 0; e < f.EpochCount; ++e)
