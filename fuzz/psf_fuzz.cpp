@@ -1,5 +1,6 @@
 // Any bytes as a .psf score file read into a recording of 0 to 4095 epochs
-// (the first two input bytes choose how many): the file fills the parameter
+// (the first two input bytes choose how many): a file shorter than the
+// parameter block is refused and changes nothing; a longer one fills the
 // block and the states it can, leaves the rest as they were, and what is
 // read is written back byte for byte.
 #include <algorithm>
@@ -21,13 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TScoreParams params;
   const TScoreParams fresh = params;
   std::vector<int8_t> states(stateCount, 9);
-  FuzzCheck(ReadScoreFile(path, params, states), "a readable file is read");
-
-  const size_t paramBytes = std::min<size_t>(size, kScoreParamsSize);
-  FuzzCheck(std::memcmp(params.Bytes.data(), data, paramBytes) == 0 &&
-                std::equal(params.Bytes.begin() + paramBytes, params.Bytes.end(), fresh.Bytes.begin() + paramBytes),
-            "the block is the file's first bytes");
-  const size_t stateBytes = std::min(size - paramBytes, stateCount);
+  const bool read = ReadScoreFile(path, params, states);
+  if (size < size_t(kScoreParamsSize)) {
+    FuzzCheck(!read && params.Bytes == fresh.Bytes &&
+                  std::all_of(states.begin(), states.end(), [](int8_t s) { return s == 9; }),
+              "a file shorter than its parameter block changes nothing");
+    return 0;
+  }
+  FuzzCheck(read, "a readable file is read");
+  FuzzCheck(std::memcmp(params.Bytes.data(), data, kScoreParamsSize) == 0, "the block is the file's first bytes");
+  const size_t stateBytes = std::min(size - kScoreParamsSize, stateCount);
   for (size_t i = 0; i < stateCount; ++i)
     FuzzCheck(states[i] == (i < stateBytes ? int8_t(data[kScoreParamsSize + i]) : 9), "states as the file holds them");
 
