@@ -36,6 +36,7 @@ TResultGrid& FilledGrid() {
 }
 
 void BM_FillGrid(benchmark::State& state) {
+  ResetPeakMemory();
   for (auto _ : state) {
     TResultGrid grid;
     FillGrid(grid);
@@ -47,6 +48,7 @@ BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CopyGridAsText(benchmark::State& state) {
   TResultGrid& grid = FilledGrid();
+  ResetPeakMemory();
   for (auto _ : state) grid.CopyToClipboard();
   state.counters["text_MB"] = double(grid.Table().TextSize(grid.Table().All())) / (1 << 20);
   ReportPeakMemory(state);
@@ -57,6 +59,7 @@ void BM_SaveGridAsWorkbook(benchmark::State& state) {
   TResultGrid& grid = FilledGrid();
   QTemporaryDir folder;
   const QString path = folder.filePath("Bench.xls");
+  ResetPeakMemory();
   for (auto _ : state) grid.SaveToXLS(path);
   state.counters["file_MB"] = double(QFile(path).size()) / (1 << 20);
   ReportPeakMemory(state);
@@ -73,6 +76,7 @@ void BM_ScrollGrid(benchmark::State& state) {
   grid.show();
   QCoreApplication::processEvents();
   std::mt19937 random(1);
+  ResetPeakMemory();
   QScrollBar* bar = grid.verticalScrollBar();
   for (auto _ : state) {
     bar->setValue(std::uniform_int_distribution<int>(0, bar->maximum())(random));

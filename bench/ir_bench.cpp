@@ -1,95 +1,93 @@
-// Loading and analysing infrared-beam recordings of an hour, a day and a
-// week at 4 records per second, beside the bare cost of reading and decoding
-// the file.
+// Infrared-beam recordings of an hour, a day and a week at 4 records per
+// second: the bare read and decode of the records, opening the file with
+// validation, opening and analysing it as the locomotion window does with its
+// default options, and a new analysis of a recording already open.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <filesystem>
-#include <map>
-#include <string>
+#include <memory>
 
-#include "fixtures/IrAnalysis.h"
-#include "fixtures/IraWriter.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
+#include "ir/file/ProtocolMode.h"
+#include "ir/model/CageGeometry.h"
+#include "ir/model/LocomotionAnalysis.h"
+#include "support/BenchRecordings.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
-// One generated recording per length, written once per run and removed at
-// exit.
-struct TBenchFiles {
-  std::map<int64_t, std::string> paths;
-  ~TBenchFiles() {
-    for (const auto& [seconds, path] : paths) std::filesystem::remove(path);
-  }
-};
-
-const std::string& Recording(int64_t seconds) {
-  static TBenchFiles files;
-  std::map<int64_t, std::string>& paths = files.paths;
-  auto it = paths.find(seconds);
-  if (it != paths.end()) return it->second;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("murovan-ir-bench-" + std::to_string(seconds) + ".ira")).string();
-  TIraFixture f;
-  f.Records = SimulatedAnimal(size_t(seconds * 4), 7);
-  f.Write(path);
-  return paths[seconds] = path;
+// The window's options after opening a file: a mouse cage, the protocol's
+// zone grid and the default block size over the whole recording.
+void AnalyseWithDefaults(TSubjectData& s) {
+  TLocomotionOptions options;
+  const TProtocolMode mode = ProtocolModeFor(s.Header.Protocol);
+  if (mode.SetsZoneGrid) options.ZoneGrid = {mode.ZoneCols, mode.ZoneRows};
+  const TBlockSize b = DefaultBlockSize(s.RecordingSeconds, s.Header.Protocol);
+  options.Blocks = PlanTimeBlocks(b.Hours, b.Minutes, b.Seconds, s.RecordingSeconds,
+                                  int64_t(s.WindowLast) - s.WindowFirst, s.Header.RecordRate);
+  AnalyzeLocomotion(s, options);
 }
 
-void ReportPeakMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+// A recording opened into a new subject set up for a mouse cage with the
+// window's 8 x 6 occupancy grid, as the first open of a session.
+std::unique_ptr<TSubjectData> Open(benchmark::State& state, const std::string& path) {
+  auto s = std::make_unique<TSubjectData>();
+  ApplySpeciesGeometry(*s, TSpecies::Mouse);
+  SetupOccupancyGrid(*s, TSpecies::Mouse, 8, 6);
+  if (!OpenIRRecording(*s, path, kMouseBeamGeometry).Ok()) state.SkipWithError("the recording did not open");
+  return s;
 }
 
-int32_t DefaultBlockSeconds(int64_t seconds) {
-  const TBlockSize b = DefaultBlockSize(seconds, "LOCO");
-  return b.Hours * 3600 + b.Minutes * 60 + b.Seconds;
-}
-
-void BM_IrReadAndDecode(benchmark::State& state) {
-  const std::string& path = Recording(state.range(0));
+void Read(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedIraFile(seconds);
+  ResetPeakMemory();
   for (auto _ : state) {
-    auto r = ReadIRFile(path);
+    const TIRResult<TIRRecording> r = ReadIRFile(path);
+    if (!r.Ok()) state.SkipWithError("the recording was refused");
     benchmark::DoNotOptimize(r.Value.Records.data());
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0) * 4);
   ReportPeakMemory(state);
 }
 
-void BM_IrLoadAndAnalyse(benchmark::State& state) {
-  const int64_t seconds = state.range(0);
-  const std::string& path = Recording(seconds);
-  TSubjectData s;
-  s.StartX = 105;
-  s.StartY = 65;
+void Load(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedIraFile(seconds);
+  ResetPeakMemory();
+  for (auto _ : state) benchmark::DoNotOptimize(Open(state, path)->Points.data());
+  ReportPeakMemory(state);
+}
+
+void LoadAndAnalyse(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedIraFile(seconds);
+  ResetPeakMemory();
   for (auto _ : state) {
-    if (!OpenIRRecording(s, path, kMouseBeamGeometry).Ok()) state.SkipWithError("load failed");
-    AnalyzeMouseCage(s, DefaultBlockSeconds(seconds), seconds);
-    benchmark::DoNotOptimize(s.Blocks.data());
+    const std::unique_ptr<TSubjectData> s = Open(state, path);
+    AnalyseWithDefaults(*s);
+    benchmark::DoNotOptimize(s->Blocks.data());
   }
-  state.SetItemsProcessed(state.iterations() * seconds * 4);
   ReportPeakMemory(state);
 }
 
-// A new analysis of the loaded recording, as every option change runs one.
-void BM_IrReanalyse(benchmark::State& state) {
-  const int64_t seconds = state.range(0);
-  TSubjectData s;
-  OpenIRRecording(s, Recording(seconds), kMouseBeamGeometry);
+// Every change of an option runs a new analysis of the open, analysed
+// recording.
+void Analyse(benchmark::State& state, int64_t seconds) {
+  const std::unique_ptr<TSubjectData> s = Open(state, GeneratedIraFile(seconds));
+  AnalyseWithDefaults(*s);
+  ResetPeakMemory();
   for (auto _ : state) {
-    AnalyzeMouseCage(s, DefaultBlockSeconds(seconds), seconds);
-    benchmark::DoNotOptimize(s.Blocks.data());
+    AnalyseWithDefaults(*s);
+    benchmark::DoNotOptimize(s->Blocks.data());
   }
-  state.SetItemsProcessed(state.iterations() * seconds * 4);
   ReportPeakMemory(state);
 }
 
-constexpr int64_t kHour = 3600, kDay = 86400, kWeek = 7 * 86400;
-
-BENCHMARK(BM_IrReadAndDecode)->Arg(kHour)->Arg(kDay)->Arg(kWeek)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IrLoadAndAnalyse)->Arg(kHour)->Arg(kDay)->Arg(kWeek)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IrReanalyse)->Arg(kWeek)->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+  for (const TRecordingLength& length : kRecordingLengths) {
+    RegisterStep("ira", length, "read", Read);
+    RegisterStep("ira", length, "load", Load);
+    RegisterStep("ira", length, "load+analyse", LoadAndAnalyse);
+    RegisterStep("ira", length, "analyse", Analyse);
+  }
+  return true;
+}();
 
 }  // namespace

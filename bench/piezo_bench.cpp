@@ -1,111 +1,76 @@
-// Piezo recordings of one day and one week at 100 samples per second: the bare
-// read of the file beside loading it and loading plus automatic scoring, with
-// every buffer reused from run to run as the sleep score window reuses them.
+// Piezo recordings of an hour, a day and a week at 100 samples per second:
+// the bare read of the file, loading it, and loading it with the automatic
+// scoring that follows, each into new objects as the first open of a session.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <string>
+#include <vector>
 
-#include "fixtures/PiezoFixtures.h"
 #include "sleep/file/PiezoReader.h"
 #include "sleep/scoring/AutoScore.h"
+#include "support/BenchRecordings.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
-// A mouse that sleeps and wakes in alternating 20-minute bouts: small noise
-// while asleep, larger movements while awake.
-const std::string& RecordingOfDays(int days) {
-  static std::map<int, std::string> paths;
-  auto found = paths.find(days);
-  if (found != paths.end()) return found->second;
-  TPiezoFixture fixture;
-  fixture.Rate = 100;
-  fixture.Samples.resize(size_t(days) * 86400 * 100);
-  uint32_t seed = 12345;
-  for (size_t i = 0; i < fixture.Samples.size(); ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    const bool awake = (i / (1200 * 100)) % 2 == 1;
-    const int range = awake ? 120 : 6;
-    fixture.Samples[i] = int16_t(int(seed >> 24) % (2 * range + 1) - range);
+struct TLoadedPiezo {
+  TPiezoReader Reader;
+  TPiezoHeader Header;
+  TPFile File;
+  int32_t Version = 0;
+
+  void Load(benchmark::State& state, const std::string& path) {
+    if (!Reader.Load(path, Header, File, Version).Loaded) state.SkipWithError("the recording was refused");
   }
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("murovan_piezo_bench_" + std::to_string(days) + "d.piz")).string();
-  WritePiezoFile(path, fixture);
-  return paths[days] = path;
-}
+};
 
-// Memory the loaded recording holds: both sample vectors and the reader's
-// read buffer (the size of the sample data), plus the scoring vectors.
-void ReportHeldMemory(benchmark::State& state, const TPFile& file, const TScores* scores) {
-  double bytes = double(file.RawSamples.capacity()) + 4.0 * double(file.Samples.capacity()) + double(file.DataBytes);
-  if (scores) bytes += double(scores->States.capacity()) + sizeof(TSeg) * double(scores->Segs.capacity()) +
-                       8.0 * double(scores->EpochBuffer.capacity());
-  state.counters["held_MB"] = bytes / (1024.0 * 1024.0);
-}
-
-void BM_PiezoBareRead(benchmark::State& state) {
-  const std::string& path = RecordingOfDays(int(state.range(0)));
-  std::vector<char> bytes(std::filesystem::file_size(path));
+void Read(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedPizFile(seconds);
+  const size_t size = std::filesystem::file_size(path);
+  ResetPeakMemory();
   for (auto _ : state) {
+    std::vector<char> bytes(size);
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
-    std::fclose(f);
+    if (!f || std::fread(bytes.data(), 1, size, f) != size) state.SkipWithError("the recording was not read");
+    if (f) std::fclose(f);
+    benchmark::DoNotOptimize(bytes.data());
   }
-  state.counters["held_MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+  ReportPeakMemory(state);
 }
 
-void BM_PiezoLoad(benchmark::State& state) {
-  const std::string& path = RecordingOfDays(int(state.range(0)));
-  TPiezoReader reader;
-  TPiezoHeader header;
-  TPFile file;
-  int32_t version = 0;
-  reader.Load(path, header, file, version);  // the buffers exist from an earlier load
+void Load(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedPizFile(seconds);
+  ResetPeakMemory();
   for (auto _ : state) {
-    if (!reader.Load(path, header, file, version).Loaded) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(file.Samples.data());
+    TLoadedPiezo piezo;
+    piezo.Load(state, path);
+    benchmark::DoNotOptimize(piezo.File.Samples.data());
   }
-  ReportHeldMemory(state, file, nullptr);
+  ReportPeakMemory(state);
 }
 
-void BM_PiezoLoadAndScore(benchmark::State& state) {
-  const std::string& path = RecordingOfDays(int(state.range(0)));
-  TPiezoReader reader;
-  TPiezoHeader header;
-  TPFile file;
-  TScores scores;
-  int32_t version = 0;
-  reader.Load(path, header, file, version);  // the buffers exist from an earlier load
-  ScoreLoadedRecording(scores, file, header.SamplesPerSecond, path + ".no-score-file");
+void LoadAndScore(benchmark::State& state, int64_t seconds) {
+  const std::string& path = GeneratedPizFile(seconds);
+  const std::string noScoreFile = path + ".none.psf";
+  ResetPeakMemory();
   for (auto _ : state) {
-    if (!reader.Load(path, header, file, version).Loaded) state.SkipWithError("not loaded");
-    ScoreLoadedRecording(scores, file, header.SamplesPerSecond, path + ".no-score-file");
-    benchmark::DoNotOptimize(scores.States.data());
-  }
-  ReportHeldMemory(state, file, &scores);
-}
-
-// Loading and scoring into new objects, as the first load of a session does:
-// the difference to the case above is the cost of fresh memory.
-void BM_PiezoLoadAndScoreFresh(benchmark::State& state) {
-  const std::string& path = RecordingOfDays(int(state.range(0)));
-  for (auto _ : state) {
-    TPiezoReader reader;
-    TPiezoHeader header;
-    TPFile file;
+    TLoadedPiezo piezo;
     TScores scores;
-    int32_t version = 0;
-    if (!reader.Load(path, header, file, version).Loaded) state.SkipWithError("not loaded");
-    ScoreLoadedRecording(scores, file, header.SamplesPerSecond, path + ".no-score-file");
+    piezo.Load(state, path);
+    ScoreLoadedRecording(scores, piezo.File, piezo.Header.SamplesPerSecond, noScoreFile);
     benchmark::DoNotOptimize(scores.States.data());
   }
+  ReportPeakMemory(state);
 }
 
-BENCHMARK(BM_PiezoBareRead)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PiezoLoad)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PiezoLoadAndScore)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PiezoLoadAndScoreFresh)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+  for (const TRecordingLength& length : kRecordingLengths) {
+    RegisterStep("piz", length, "read", Read);
+    RegisterStep("piz", length, "load", Load);
+    RegisterStep("piz", length, "load+score", LoadAndScore);
+  }
+  return true;
+}();
 
 }  // namespace

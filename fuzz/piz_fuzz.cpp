@@ -1,12 +1,15 @@
-// Any bytes as a .piz recording: the loader, the file information and the
-// load sequence's automatic scoring. A file either loads or is refused with a
-// message, and a refused file leaves the recording loaded before it as it was.
+// Any bytes as a .piz recording: the main window's probe, the loader, the file
+// information and the load sequence's automatic scoring. A file either loads
+// or is refused with a message, and a refused file leaves the recording
+// loaded before it as it was.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "common/LittleEndian.h"
 #include "fixtures/PiezoFixtures.h"
 #include "sleep/file/PiezoFileInfo.h"
+#include "sleep/file/PiezoProbe.h"
 #include "sleep/file/PiezoReader.h"
 #include "sleep/scoring/AutoScore.h"
 #include "support/FuzzFile.h"
@@ -36,6 +39,19 @@ struct TLoadedBefore {
   }
 };
 
+// The probe reads what the bytes say, and agrees with the loader on every
+// file the loader takes.
+TPiezoProbe CheckProbe(const std::string& path, const uint8_t* data, size_t size) {
+  const TPiezoProbe probe = ProbePiezoFile(path);
+  FuzzCheck(probe.LeadBlockRead == (size >= size_t(kPiezoLeadBlockSize)), "the lead block is read when present");
+  if (!probe.LeadBlockRead) return probe;
+  FuzzCheck(probe.Version == ReadI32(data + 4), "the version is the lead block's second word");
+  const int headerLength = PiezoHeaderLength(probe.Version);
+  FuzzCheck(probe.HeaderRead == (headerLength > 0 && size >= size_t(headerLength)), "the header is read when whole");
+  if (probe.HeaderRead) FuzzCheck(probe.Type == char(data[kPiezoLeadBlockSize]), "the type is the header's first byte");
+  return probe;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScores scores;
   const std::string path = WriteFuzzFile("input.piz", data, size);
 
+  const TPiezoProbe probe = CheckProbe(path, data, size);
   const TPiezoLoadResult result = before.Reader.Load(path, before.Header, before.File, before.Version);
   if (!result.Loaded) {
     FuzzCheck(!result.Message.empty(), "a refusal says why");
     FuzzCheck(before.Unchanged(), "a refused file leaves the loaded recording");
     return 0;
   }
+  FuzzCheck(probe.HeaderRead && probe.Version == before.Version, "a loaded file passes the probe");
+  if (before.Version != kPiezoVersionOld) FuzzCheck(probe.Type == before.Header.Type, "probe and loader read one type");
   const TPFile& f = before.File;
   FuzzCheck(f.SampleCount >= 0 && f.SamplesPerEpoch >= 1 && f.EpochCount == f.SampleCount / f.SamplesPerEpoch,
             "counts follow from the samples");

@@ -2,10 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-// The process's peak resident memory so far in MB (getrusage ru_maxrss). It
-// only grows: run one benchmark per process (--benchmark_filter) to see the
-// peak of each.
+// The process's peak resident memory in MB since the last ResetPeakMemory
+// (or since it started): VmHWM of /proc/self/status, which Linux lets a
+// process reset, so that each benchmark reports its own peak in one run.
 double PeakMemoryMB();
 
-// Adds the peak so far to a benchmark's report as the counter "peak_MB".
+// Starts a new peak at the memory resident now. Call it before a benchmark's
+// timed loop, after the recording it reads has been generated.
+void ResetPeakMemory();
+
+// Adds the peak since the last reset to a benchmark's report as the counter
+// "peak_MB".
 void ReportPeakMemory(benchmark::State& state);
