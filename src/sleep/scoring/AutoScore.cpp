@@ -1,6 +1,7 @@
 #include "sleep/scoring/AutoScore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/stats/Statistics.h"
@@ -11,6 +12,43 @@ namespace {
 constexpr int kHalf = kSubEpochCount / 2;
 
 bool Above(double value, double factor, double reference) { return value > factor * reference; }
+
+// The epoch's and its sub-epochs' sums, maxima and minima in one pass. Each
+// sum runs in sample order from 0.0, as a pass of its own would, so the
+// results are those of the separate passes. An empty sub-epoch (an epoch
+// shorter than kSubEpochCount samples) and an empty epoch read 0.
+void MeasureEpoch(const float* epoch, int length, int sub, TSeg& seg, double* means, double* maxima,
+                  double* minima) {
+  double sum = 0.0, hi = length > 0 ? epoch[0] : 0.0, lo = hi;
+  int i = 0;
+  for (int j = 0; j < kSubEpochCount; ++j) {
+    double subSum = 0.0, subHi = 0.0, subLo = 0.0;
+    for (int k = 0; k < sub; ++k, ++i) {
+      const double v = epoch[i];
+      sum += v;
+      subSum += v;
+      if (k == 0 || v > subHi) subHi = v;
+      if (k == 0 || v < subLo) subLo = v;
+      if (v > hi) hi = v;
+      if (v < lo) lo = v;
+    }
+    means[j] = sub > 0 ? subSum / sub : 0.0;
+    maxima[j] = subHi;
+    minima[j] = subLo;
+  }
+  for (; i < length; ++i) {
+    const double v = epoch[i];
+    sum += v;
+    if (v > hi) hi = v;
+    if (v < lo) lo = v;
+  }
+  seg.Mean = length > 0 ? sum / length : 0.0;
+  double squares = 0.0;
+  for (i = 0; i < length; ++i) squares += (epoch[i] - seg.Mean) * (epoch[i] - seg.Mean);
+  seg.SD = length > 1 ? std::sqrt(squares / (length - 1)) : 0.0;
+  seg.Max = hi;
+  seg.Min = lo;
+}
 
 }  // namespace
 
@@ -24,23 +62,12 @@ void ComputeActivity(const int8_t* raw, float* activity, int n) {
 void MeasureEpochs(TScores& scores, const float* activity, int epochCount, int samplesPerEpoch) {
   const int length = samplesPerEpoch;
   const int sub = length / kSubEpochCount;
-  double* buffer = scores.EpochBuffer.data();
   double* means = scores.SubMeans.data();
   double* maxima = scores.SubMaxima.data();
   double* minima = scores.SubMinima.data();
   for (int e = 0; e < epochCount; ++e) {
-    const float* epoch = activity + int64_t(e) * length;
-    std::copy(epoch, epoch + length, buffer);
     TSeg& seg = scores.Segs[size_t(e)];
-    seg.Mean = ArrayMean(buffer, length);
-    seg.SD = ArraySD(buffer, length);
-    seg.Max = ArrayMax(buffer, length);
-    seg.Min = ArrayMin(buffer, length);
-    for (int j = 0; j < kSubEpochCount; ++j) {
-      means[j] = ArrayMean(buffer + j * sub, sub);
-      maxima[j] = ArrayMax(buffer + j * sub, sub);
-      minima[j] = ArrayMin(buffer + j * sub, sub);
-    }
+    MeasureEpoch(activity + int64_t(e) * length, length, sub, seg, means, maxima, minima);
     seg.MeanOfSubMax = ArrayMean(maxima, kSubEpochCount);
     seg.MaxOfMeans = ArrayMax(means, kSubEpochCount);
     seg.MinOfMeans = ArrayMin(means, kSubEpochCount);
@@ -48,6 +75,11 @@ void MeasureEpochs(TScores& scores, const float* activity, int epochCount, int s
     seg.SecondM = ArrayMean(means + kHalf, kHalf);
     seg.FirstMax = ArrayMax(means, kHalf);
     seg.SecondMax = ArrayMax(means + kHalf, kHalf);
+  }
+  // The work buffer holds the last epoch, as it always has.
+  if (epochCount > 0 && length > 0) {
+    const float* last = activity + int64_t(epochCount - 1) * length;
+    std::copy(last, last + length, scores.EpochBuffer.data());
   }
 }
 
