@@ -96,34 +96,18 @@ TEST(CompleteSummary, ZoneSectionsFollowTheOverallRows) {
     EXPECT_EQ(t.Cell(0, label + 4), "3");
     EXPECT_EQ(RowCells(t, label + 5), Texts(22, ""));  // the row between sections
   }
-  EXPECT_EQ(RowCells(t, 6), (Texts{"Block",
-                                   "Time",
-                                   "Elapse",
-                                   "Occupancy (min)",
-                                   "Act Counts",
-                                   "Act (min)",
-                                   "Act (%)",
-                                   "H-Move Counts",
-                                   "H-Move (min)",
-                                   "H-Move (%)",
-                                   "Travel (cm)",
-                                   "Travel (min)",
-                                   "Travel (cm/s)",
-                                   "Fine Move (cm)",
-                                   "Fine Move (min)",
-                                   "Rear Counts",
-                                   "Rear (min)",
-                                   "Rear (%)",
-                                   "% Rear/Act",
-                                   "",
-                                   "",
-                                   ""}));
-  // Occupancy is the time spent in the zone; percentages stay relative to
-  // the block, and zones have no rotation columns.
-  EXPECT_EQ(RowCells(t, 7),
-            (Texts{"1",       "00:00:00", "00:00",   "   6.25", "1000",    "   4.17", "  41.67", "  800.0",
-                   "    3.3", "  33.33",  " 1234.5", "    1.5", "  13.72", "  234.5", "    0.7", "100",
-                   "   0.42", "   4.17",  "  10.00", "",        "",        ""}));
+  EXPECT_EQ(RowCells(t, 6, 0, 19),
+            (Texts{"Block", "Time", "Elapse", "Occupancy (min)", "Act Counts", "Act (min)", "Act (%)", "H-Move Counts",
+                   "H-Move (min)", "H-Move (%)", "Travel (cm)", "Travel (min)", "Travel (cm/s)", "Fine Move (cm)",
+                   "Fine Move (min)", "Rear Counts", "Rear (min)", "Rear (%)", "% Rear/Act"}));
+  EXPECT_EQ(RowCells(t, 6, 19), Texts(3, ""));
+  // The cells of the overall row, but occupancy is the time spent in the
+  // zone; percentages stay relative to the block, and zones have no rotation
+  // columns.
+  Texts zoneRow = RowCells(t, 1);
+  zoneRow[3] = "   6.25";
+  zoneRow[19] = zoneRow[20] = zoneRow[21] = "";
+  EXPECT_EQ(RowCells(t, 7), zoneRow);
   EXPECT_EQ(t.Cell(18, 8), "No data");
   EXPECT_EQ(t.Cell(3, 57), "   0.05");  // zone 9, block 3: 12 records = 0.05 min
 }
