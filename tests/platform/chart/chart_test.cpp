@@ -1,0 +1,339 @@
+#include "platform/Application.h"
+#include "platform/chart/BarSeries.h"
+#include "platform/chart/Chart.h"
+#include "platform/chart/LineSeries.h"
+#include "platform/metafile/WmfReader.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A chart at a known size with fixed axes 0..100 and 0..50.
+struct ChartFixture : ::testing::Test {
+  TChart chart;
+  ChartFixture() {
+    chart.resize(400, 300);
+    chart.Title.Text = {"Test"};
+    chart.BottomAxis().SetAutomatic(false);
+    chart.LeftAxis().SetAutomatic(false);
+    chart.BottomAxis().SetMinMax(0, 100);
+    chart.LeftAxis().SetMinMax(0, 50);
+  }
+};
+
+QByteArray MetafileOf(TChart& chart) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/chart.wmf";
+  chart.SaveToMetafile(path);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+         std::abs(a.blue() - b.blue()) < 40;
+}
+
+}  // namespace
+
+TEST_F(ChartFixture, ValueToPixelAndBackOnTheScreen) {
+  for (double value : {0.0, 12.5, 50.0, 99.0}) {
+    const int pixel = chart.BottomAxis().CalcPosValue(value);
+    EXPECT_GE(pixel, 0);
+    EXPECT_LT(pixel, 400);
+    EXPECT_NEAR(chart.BottomAxis().CalcPosPoint(pixel), value, 100.0 / 300);
+  }
+  // The left axis points up; inverted, it points down.
+  EXPECT_GT(chart.LeftAxis().CalcPosValue(0), chart.LeftAxis().CalcPosValue(50));
+  chart.LeftAxis().Inverted = true;
+  EXPECT_LT(chart.LeftAxis().CalcPosValue(0), chart.LeftAxis().CalcPosValue(50));
+  EXPECT_NEAR(chart.LeftAxis().CalcPosPoint(chart.LeftAxis().CalcPosValue(10)), 10, 50.0 / 200);
+}
+
+TEST_F(ChartFixture, AfterDrawConvertsForTheExportAndItsDrawingAppearsInPngAndMetafile) {
+  std::vector<int> drawnAt;
+  chart.OnAfterDraw = [&](TChart& c, TChartCanvas& canvas) {
+    const int x = c.BottomAxis().CalcPosValue(50), y = c.LeftAxis().CalcPosValue(25);
+    drawnAt.push_back(x);
+    canvas.SetPen(Qt::black);
+    canvas.SetBrush(QColor(255, 0, 255));
+    canvas.Rectangle(x - 5, y - 5, x + 5, y + 5);
+    canvas.SetFontColor(Qt::blue);
+    canvas.TextOut(x, y + 10, "zone 1");
+  };
+  const int screenX = chart.BottomAxis().CalcPosValue(50);
+  const QImage image = chart.ToImage(QSize(800, 600));
+  ASSERT_FALSE(drawnAt.empty());
+  const int exportX = drawnAt.back();
+  EXPECT_GT(exportX, screenX + 150);  // laid out for 800 pixels, not 400
+  EXPECT_EQ(image.pixelColor(exportX, drawnAt.empty() ? 0 : image.height() / 2).isValid(), true);
+  // The square sits at (50, 25) of the export.
+  bool magenta = false;
+  for (int y = 0; y < image.height() && !magenta; ++y)
+    magenta = image.pixelColor(exportX, y) == QColor(255, 0, 255);
+  EXPECT_TRUE(magenta);
+  // Back on the screen, conversions follow the screen again.
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(50), screenX);
+
+  const TWmfFile file = ReadWmf(MetafileOf(chart));
+  ASSERT_EQ(file.Error, "");
+  EXPECT_EQ(file.ObjectError(), "");
+  EXPECT_FALSE(file.Of(0x0416).empty());  // the series are clipped to the plot area
+  EXPECT_EQ(file.Width, 400);
+  EXPECT_EQ(file.Height, 300);
+  bool magentaBrush = false;
+  for (const auto& brush : file.Of(0x02FC)) magentaBrush |= brush.Long(1) == 0x00FF00FFu;
+  EXPECT_TRUE(magentaBrush);
+  bool square = false;
+  for (const auto& rect : file.Of(0x041B)) square |= rect.Param(3) == screenX - 5 && rect.Param(1) == screenX + 5;
+  EXPECT_TRUE(square);
+  const auto texts = file.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("zone 1")), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("Test")), texts.end());
+}
+
+TEST_F(ChartFixture, BeforeSeriesDrawingLiesUnderTheSeries) {
+  TLineSeries series;
+  series.SetSeriesColor(QColor(0, 200, 0));
+  series.LineWidth = 5;
+  series.Pointer.Visible = false;
+  series.AddXY(0, 25);
+  series.AddXY(100, 25);
+  chart.AddSeries(&series);
+  chart.OnBeforeDrawSeries = [](TChart& c, TChartCanvas& canvas) {
+    canvas.FillRect(QRect(QPoint(c.BottomAxis().CalcPosValue(40), 0), QPoint(c.BottomAxis().CalcPosValue(60), 299)),
+                    Qt::yellow);
+  };
+  const QImage image = chart.ToImage();
+  const QPoint middle(chart.BottomAxis().CalcPosValue(50), chart.LeftAxis().CalcPosValue(25));
+  EXPECT_TRUE(Near(image.pixelColor(middle), QColor(0, 200, 0)));
+  EXPECT_EQ(image.pixelColor(middle + QPoint(0, 30)), QColor(Qt::yellow));
+}
+
+TEST_F(ChartFixture, RemovedSeriesKeepsItsLookAndComesBackWithIt) {
+  TLineSeries series;
+  series.Title = "Horizontal";
+  series.SetSeriesColor(QColor(0, 0, 255));
+  series.LineWidth = 3;
+  series.Pointer.Style = TPointerStyle::Diamond;
+  series.Pointer.HorizSize = series.Pointer.VertSize = 7;
+  series.Pointer.BrushColor = QColor(255, 128, 0);
+  series.AddXY(10, 10);
+  series.AddXY(90, 40);
+  chart.AddSeries(&series);
+  chart.RemoveAllSeries();
+  EXPECT_EQ(series.ParentChart(), nullptr);
+  EXPECT_EQ(chart.SeriesCount(), 0);
+  series.Clear();
+  series.AddXY(50, 25, "", series.SeriesColor());
+  chart.AddSeries(&series);
+
+  EXPECT_EQ(series.Title, "Horizontal");
+  EXPECT_EQ(series.SeriesColor(), QColor(0, 0, 255));
+  EXPECT_EQ(series.LineWidth, 3);
+  EXPECT_EQ(series.Pointer.Style, TPointerStyle::Diamond);
+  EXPECT_EQ(series.Pointer.HorizSize, 7);
+  const QImage image = chart.ToImage();
+  EXPECT_EQ(image.pixelColor(series.CalcXPosValue(50), series.CalcYPosValue(25)), QColor(255, 128, 0));
+}
+
+TEST_F(ChartFixture, SeriesDestroyedWhileAttachedLeavesTheChart) {
+  {
+    TPointSeries series;
+    series.AddXY(1, 1);
+    chart.AddSeries(&series);
+    EXPECT_EQ(chart.SeriesCount(), 1);
+  }
+  EXPECT_EQ(chart.SeriesCount(), 0);
+  EXPECT_FALSE(chart.ToImage().isNull());
+}
+
+TEST_F(ChartFixture, LabelCallbackTextsAppearWithTheirChartAxisAndPoint) {
+  TPointSeries series;
+  for (int i = 0; i < 5; ++i) series.AddXY(i * 20, 10);
+  chart.AddSeries(&series);
+  chart.BottomAxis().LabelStyle = TAxisLabelStyle::Text;
+  std::vector<int> indices;
+  chart.OnGetAxisLabel = [&](TChart& c, TChartAxis& axis, TChartSeries* from, int index, QString& text) {
+    EXPECT_EQ(&c, &chart);
+    if (axis.Side() != TAxisSide::Bottom) return;
+    EXPECT_EQ(from, &series);
+    indices.push_back(index);
+    text = QString("Blk%1").arg(index + 1);
+  };
+  const QByteArray svg = chart.ToSvg();
+  EXPECT_TRUE(svg.contains("Blk1"));
+  EXPECT_TRUE(svg.contains("Blk5"));
+  EXPECT_NE(std::find(indices.begin(), indices.end(), 4), indices.end());
+  const auto texts = ReadWmf(MetafileOf(chart)).Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("Blk3")), texts.end());
+}
+
+TEST_F(ChartFixture, AxisRangeIsRefusedWithTheComponentsTexts) {
+  struct Case {
+    std::function<void(TChartAxis&)> Set;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {[](TChartAxis& a) { a.SetMinimum(51); }, "Axis Minimum Value must be <= Maximum"},
+      {[](TChartAxis& a) { a.SetMaximum(-1); }, "Axis Maximum Value must be >= Minimum"},
+      {[](TChartAxis& a) { a.SetIncrement(-0.5); }, "Axis increment must be >= 0"},
+      {[](TChartAxis& a) { a.SetMinMax(3, 2); }, "Axis Minimum Value must be <= Maximum"},
+      {[](TChartAxis& a) { a.SetMinimum(std::nan("")); }, "Axis Minimum Value must be <= Maximum"},
+      {[](TChartAxis& a) { a.SetIncrement(std::nan("")); }, "Axis increment must be >= 0"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.Set(chart.LeftAxis());
+      ADD_FAILURE() << c.Message;
+    } catch (const EPlatformError& error) {
+      EXPECT_EQ(error.Message(), c.Message);
+    }
+  }
+  EXPECT_EQ(chart.LeftAxis().Minimum(), 0);
+  EXPECT_EQ(chart.LeftAxis().Maximum(), 50);
+  chart.LeftAxis().SetMinimum(50);  // equal ends are allowed and still drawn
+  EXPECT_FALSE(chart.ToImage().isNull());
+}
+
+TEST_F(ChartFixture, TickCountIsBoundedWhateverTheIncrement) {
+  chart.BottomAxis().SetMinMax(0, 1e6);
+  chart.BottomAxis().SetIncrement(1e-9);
+  QVector<double> ticks;
+  QVector<QString> labels;
+  chart.BottomAxis().CalcPosValue(0);  // lays the chart out
+  chart.BottomAxis().Ticks(QCPRange(0, 1e6), ticks, &labels);
+  EXPECT_GE(ticks.size(), 2);
+  EXPECT_LE(ticks.size(), 60);
+  EXPECT_EQ(ticks.size(), labels.size());
+  EXPECT_FALSE(chart.ToImage().isNull());
+}
+
+TEST(Chart, ZeroSizePlotAreaConvertsWithoutDividing) {
+  TChart chart;
+  chart.resize(0, 0);
+  chart.BottomAxis().SetAutomatic(false);
+  chart.BottomAxis().SetMinMax(5, 10);
+  EXPECT_EQ(chart.BottomAxis().CalcPosPoint(3), 5);
+  const int pixel = chart.BottomAxis().CalcPosValue(7);
+  EXPECT_LE(std::abs(pixel), 1000000);
+  EXPECT_FALSE(chart.ToImage().isNull());
+  QVector<double> ticks;
+  chart.BottomAxis().Ticks(QCPRange(5, 10), ticks, nullptr);
+  EXPECT_TRUE(ticks.isEmpty());
+}
+
+TEST(Chart, AutomaticAxesFollowTheActiveSeries) {
+  TChart chart;
+  chart.resize(300, 200);
+  TLineSeries shown, hidden;
+  shown.AddXY(2, -3);
+  shown.AddXY(8, 7);
+  hidden.AddXY(100, 100);
+  hidden.SetActive(false);
+  chart.AddSeries(&shown);
+  chart.AddSeries(&hidden);
+  chart.LeftAxis().AutomaticMinimum = false;
+  chart.LeftAxis().SetMinimum(-5);
+  chart.ToImage();
+  EXPECT_EQ(chart.BottomAxis().Minimum(), 2);
+  EXPECT_EQ(chart.BottomAxis().Maximum(), 8);
+  EXPECT_EQ(chart.LeftAxis().Minimum(), -5);
+  EXPECT_EQ(chart.LeftAxis().Maximum(), 7);
+}
+
+TEST(Chart, BarSeriesStandSideBySideAtOneX) {
+  TChart chart;
+  chart.resize(300, 200);
+  chart.Legend.Visible = false;
+  TBarSeries light, dark;
+  light.SetSeriesColor(QColor(255, 0, 0));
+  dark.SetSeriesColor(QColor(0, 0, 255));
+  light.AddXY(1, 10);
+  dark.AddXY(1, 10);
+  chart.AddSeries(&light);
+  chart.AddSeries(&dark);
+  chart.LeftAxis().SetAutomatic(false);
+  chart.LeftAxis().SetMinMax(0, 12);
+  const QImage image = chart.ToImage();
+  const int x = chart.BottomAxis().CalcPosValue(1), y = chart.LeftAxis().CalcPosValue(5);
+  EXPECT_EQ(image.pixelColor(x - 10, y), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(x + 10, y), QColor(0, 0, 255));
+}
+
+TEST(Chart, MouseEventsReachTheHandlersWithPixelPositions) {
+  TChart chart;
+  chart.resize(200, 100);
+  std::vector<std::string> seen;
+  chart.OnMouseDown = [&](TChart&, Qt::MouseButton b, int x, int y) {
+    seen.push_back("down " + std::to_string(x) + "," + std::to_string(y) + (b == Qt::LeftButton ? " left" : ""));
+  };
+  chart.OnMouseMove = [&](TChart&, Qt::MouseButton, int x, int y) { seen.push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+  chart.OnMouseUp = [&](TChart&, Qt::MouseButton, int, int) { seen.push_back("up"); };
+  chart.OnClick = [&](TChart&) { seen.push_back("click"); };
+  chart.OnDblClick = [&](TChart&) { seen.push_back("double"); };
+  auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+    QMouseEvent event(type, at, chart.mapToGlobal(at), button, button == Qt::NoButton ? Qt::LeftButton : button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&chart, &event);
+  };
+  send(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton);
+  send(QEvent::MouseMove, {30, 40}, Qt::NoButton);
+  send(QEvent::MouseButtonRelease, {30, 40}, Qt::LeftButton);
+  send(QEvent::MouseButtonDblClick, {30, 40}, Qt::LeftButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20 left", "move 30,40", "up", "click", "double"}));
+}
+
+TEST_F(ChartFixture, LookSettingsReachTheDrawing) {
+  chart.Title.Visible = false;
+  chart.BottomAxis().Title = "Centimeters";
+  chart.BottomAxis().LabelsAngle = 90;
+  chart.BottomAxis().SetIncrement(25);
+  chart.LeftAxis().LabelsVisible = false;
+  const TWmfFile file = ReadWmf(MetafileOf(chart));
+  ASSERT_EQ(file.Error, "");
+  const auto texts = file.Texts();
+  auto has = [&](const char* text) { return std::find(texts.begin(), texts.end(), QByteArray(text)) != texts.end(); };
+  EXPECT_FALSE(has("Test"));
+  EXPECT_TRUE(has("Centimeters"));
+  EXPECT_TRUE(has("75"));
+  EXPECT_EQ(texts.size(), 6u);  // 0, 25, 50, 75, 100 and the axis title: no left labels
+  bool turned = false;
+  for (const auto& font : file.Of(0x02FB)) turned |= font.Param(2) == 900;
+  EXPECT_TRUE(turned);
+}
+
+TEST_F(ChartFixture, LegendBesideThePlotTakesRoomFromItAndHidesWithoutSeries) {
+  const int fullWidth = chart.BottomAxis().CalcPosValue(100);
+  TLineSeries series;
+  series.Title = "Gross Move";
+  series.AddXY(1, 1);
+  chart.AddSeries(&series);
+  const int besideLegend = chart.BottomAxis().CalcPosValue(100);
+  EXPECT_LT(besideLegend, fullWidth - 40);
+  chart.Legend.ResizeChart = false;
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(100), fullWidth);
+  chart.Legend.ResizeChart = true;
+  series.SetActive(false);
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(100), fullWidth);
+}
+
+TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
+  chart.CopyToClipboard();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->data("image/png").startsWith("\x89PNG"));
+  EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+}
+
+TEST_F(ChartFixture, MetafileWriteFailureRaisesThePlatformError) {
+  EXPECT_THROW(chart.SaveToMetafile("/nonexistent-folder/chart.wmf"), EPlatformError);
+}
