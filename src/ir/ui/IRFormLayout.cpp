@@ -263,7 +263,6 @@ QWidget* TIRForm::BuildDataSummaryPage() {
   QWidget* choice = Row({ConciseSummaryRadioButton, CompleteSummaryRadioButton, LightDarkBoxSummaryRadioButton},
                         "SummaryChoicePanel");
   layout->addWidget(choice);
-  layout->addWidget(BuildLightDarkOptions());
 
   auto* split = new QSplitter(Qt::Horizontal);
   DataSG = NewControl<TResultGrid>("DataSG");
@@ -275,6 +274,7 @@ QWidget* TIRForm::BuildDataSummaryPage() {
       NewChart("LightDarkEntryChart", "Number of Entries into Light/Dark Box", "Time Block", "Number of Entry");
   LightDarkTimeChart =
       NewChart("LightDarkTimeChart", "Time Spent in Light/Dark Box", "Time Block", "Time (minutes)");
+  charts->addWidget(BuildLightDarkOptions());
   charts->addWidget(LightDarkEntryChart);
   charts->addWidget(LightDarkTimeChart);
   LightDarkChartPanel->setVisible(false);
@@ -343,9 +343,9 @@ QWidget* TIRForm::BuildPlotPage() {
   ActRegionSG->setFixedSize(180, 130);
   zoneLayout->addWidget(ActRegionSG);
   zoneLayout->addWidget(BuildZoneChoice());
-  zoneLayout->addWidget(BuildChartOptions());
   zoneLayout->addStretch();
   layout->addWidget(zoneBox);
+  layout->addWidget(BuildChartOptions());
   return ResultChartTabSheet;
 }
 

@@ -25,13 +25,11 @@
 
 namespace {
 
-// A group box of radio buttons side by side or one below the other; the
-// first one given is checked when checked is null.
+// A group box of radio buttons, one below the other, with one of them checked.
 QGroupBox* RadioGroup(const char* name, const QString& caption, std::initializer_list<QRadioButton*> buttons,
-                      QRadioButton* checked, Qt::Orientation orientation = Qt::Horizontal) {
+                      QRadioButton* checked) {
   auto* box = NewControl<QGroupBox>(name, caption);
-  QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
-                                                     : static_cast<QBoxLayout*>(new QVBoxLayout(box));
+  auto* layout = new QVBoxLayout(box);
   for (QRadioButton* b : buttons) layout->addWidget(b);
   checked->setChecked(true);
   return box;
@@ -119,13 +117,13 @@ QWidget* TIRForm::BuildChartOptions() {
   TXRealTimeRadioButton = NewRadio("TXRealTimeRadioButton", "Real Time");
   TXTimeFromStartRadioButton = NewRadio("TXTimeFromStartRadioButton", "Elapse Time");
   layout->addWidget(RadioGroup("ActivitiesGroupBox", "Activities",
-                               {CountRadioButton, MinRadioButton, PercentTimeRadioButton}, CountRadioButton,
-                               Qt::Vertical));
+                               {CountRadioButton, MinRadioButton, PercentTimeRadioButton}, CountRadioButton));
   layout->addWidget(RadioGroup("HorizontalMoveGroupBox", "Horizontal Move",
-                               {MoveDistanceRadioButton, MoveTimeRadioButton}, MoveDistanceRadioButton, Qt::Vertical));
+                               {MoveDistanceRadioButton, MoveTimeRadioButton}, MoveDistanceRadioButton));
   layout->addWidget(RadioGroup("XAxisLabelGroupBox", "X-Axis Label ",
                                {TXBlockRadioButton, TXRealTimeRadioButton, TXTimeFromStartRadioButton},
-                               TXBlockRadioButton, Qt::Vertical));
+                               TXBlockRadioButton));
+  layout->addStretch();
   return column;
 }
 
@@ -138,9 +136,9 @@ QWidget* TIRForm::BuildTraceOptions() {
   TrailingLengthUpDown->SetPosition(10);
   auto* label = new QLabel("Trailing Length (Sec)");
   label->setBuddy(TrailingLengthUpDown);
-  layout->addWidget(TraceBitBtn, 0, 0, 1, 2);
+  layout->addWidget(TraceBitBtn, 0, 0);
   layout->addWidget(label, 1, 0);
-  layout->addWidget(TrailingLengthUpDown, 1, 1);
+  layout->addWidget(TrailingLengthUpDown, 2, 0);
   return box;
 }
 
@@ -244,4 +242,9 @@ void TIRForm::TravelChartPanelResize() {
   }
 }
 
-void TIRForm::LightDarkChartPanelResize() { LightDarkEntryChart->setFixedHeight(LightDarkChartPanel->height() / 2); }
+// The entry chart takes the upper half of the room below the options, the
+// time chart the rest.
+void TIRForm::LightDarkChartPanelResize() {
+  const QWidget* options = LightDarkChartPanel->findChild<QWidget*>("LightDarkOptionPanel");
+  LightDarkEntryChart->setFixedHeight((LightDarkChartPanel->height() - options->sizeHint().height()) / 2);
+}

@@ -97,7 +97,13 @@ TEST_F(IRFormTablesTest, HandlersThatAnalyseAgainAndHandlersThatOnlyRefill) {
       {"Rat", [](TIRForm* f) { ClickAsUser(f->RatRadioButton); }, true},
       {"Locomotion", [](TIRForm* f) { ClickAsUser(f->LocomotionRadioButton); }, true},
       {"Complete Data", [](TIRForm* f) { ClickAsUser(f->CompleteSummaryRadioButton); }, false},
-      {"% of Time", [](TIRForm* f) { ClickAsUser(f->bPercentRadioButton); }, false},
+      {"% of Time",
+       [](TIRForm* f) {
+         f->LightDarkChartPanel->setVisible(true);
+         ClickAsUser(f->bPercentRadioButton);
+         EXPECT_EQ(f->DataSG->Cell(0, 13), "Sum");
+       },
+       false},
       {"Real Time", [](TIRForm* f) { ClickAsUser(f->TXRealTimeRadioButton); }, false},
       {"Minute", [](TIRForm* f) { ClickAsUser(f->MinRadioButton); }, false},
       {"Move Time", [](TIRForm* f) { ClickAsUser(f->MoveTimeRadioButton); }, false},
@@ -120,9 +126,10 @@ TEST_F(IRFormTablesTest, OptionHandlersChangeWhatTheySay) {
   OpenHalfHour();
   ClickAsUser(form->CompleteSummaryRadioButton);
   EXPECT_EQ(form->DataSG->Cell(21, 0), "Net-Rotations");
+  form->LightDarkChartPanel->setVisible(true);  // where the light-dark options are
   ClickAsUser(form->bPercentRadioButton);
-  EXPECT_EQ(form->LightDarkDataSG->Cell(3, 0), "Occupancy (min)");
-  EXPECT_EQ(form->DataSG->Cell(0, 13), "Sum");  // the light-dark summary, shown
+  EXPECT_EQ(form->LightDarkDataSG->Cell(4, 0), " Zone (%)");  // the locomotion zones have no names
+  EXPECT_EQ(form->DataSG->Cell(0, 13), "Sum");                // the light-dark summary, shown
   ClickAsUser(form->PercentTimeRadioButton);
   EXPECT_EQ(form->ActChart->LeftAxis().Title, "Activity/Move (% of Time)");
   ClickAsUser(form->MoveTimeRadioButton);
@@ -249,8 +256,9 @@ TEST_F(IRFormTablesTest, PanelsKeepTheirProportions) {
   EXPECT_EQ(form->Panel19->maximumWidth(), 500);
   form->PageControl->setCurrentWidget(form->DataSummaryTabSheet);
   form->LightDarkChartPanel->setVisible(true);
-  form->LightDarkChartPanel->resize(400, 501);
-  EXPECT_EQ(form->LightDarkEntryChart->height(), 250);
+  form->LightDarkChartPanel->resize(400, 701);
+  const int options = form->findChild<QWidget*>("LightDarkOptionPanel")->sizeHint().height();
+  EXPECT_EQ(form->LightDarkEntryChart->height(), (701 - options) / 2);
 }
 
 }  // namespace
