@@ -2,6 +2,7 @@
 // in their grids, the raw data list and the time ranges of the trace.
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "ir/tables/BlockTimes.h"
 #include "ir/tables/SummaryLayout.h"
@@ -59,6 +60,7 @@ void TIRForm::FillDataList() {
 // The replay, the trace and the 3-D plot take their time range from this
 // list: entry 0 is the whole analysis window, entry k block k.
 void TIRForm::FillTimeRangeList() {
+  const QSignalBlocker quiet(TraceTimeRangeListBox);  // rebuilding the list is no user's choice
   TraceTimeRangeListBox->clear();
   const int blocks = ResultExtent(SubjectData, *LastAnalysis).Blocks;
   for (const std::string& entry : TimeRangeEntries(*LastAnalysis, blocks))
