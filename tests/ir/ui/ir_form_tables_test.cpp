@@ -142,6 +142,21 @@ TEST_F(IRFormTablesTest, OptionHandlersChangeWhatTheySay) {
   EXPECT_EQ(form->ShowTracePoints, 1);
 }
 
+// Mouse-up handlers run only on the user's release; click handlers also when
+// code checks their radio button.
+TEST_F(IRFormTablesTest, MouseUpHandlersWaitForTheUser) {
+  OpenHalfHour();
+  const QString countTitle = form->ActChart->LeftAxis().Title;
+  form->MinRadioButton->setChecked(true);
+  EXPECT_EQ(form->ActChart->LeftAxis().Title, countTitle);
+  form->MoveTimeRadioButton->setChecked(true);
+  EXPECT_EQ(form->TravelChart->LeftAxis().Title, "Travel Distance (cm)");
+  ClickAsUser(form->MinRadioButton);  // already checked: the release still counts
+  EXPECT_EQ(form->ActChart->LeftAxis().Title, "Activity/Move Time (min)");
+  form->bPercentRadioButton->setChecked(true);
+  EXPECT_EQ(form->DataSG->Cell(0, 13), "Sum");
+}
+
 TEST_F(IRFormTablesTest, NothingIsAnalysedWithoutARecording) {
   ClickAsUser(form->ComputeBitBtn);
   ClickAsUser(form->CageTopCheckBox);
