@@ -7,9 +7,9 @@
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 
 #include <cmath>
-#include <QRadioButton>
 
 TBlockPlan TIRForm::PlanBlocks(int64_t windowRecords) const {
   return PlanTimeBlocks(BlockSizeHourUpDown->Position(), BlockSizeMinUpDown->Position(),

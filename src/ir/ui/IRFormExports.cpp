@@ -1,13 +1,9 @@
 // The locomotion window's copy and save menus: tables and charts to the
 // clipboard, the workbook of the three summaries, the charts as metafiles and
 // the raw data list.
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <functional>
+#include "ir/ui/IRForm.h"
 
 #include "app/MainForm.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Application.h"
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
@@ -15,6 +11,12 @@
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
 #include "platform/plot3d/Plot3D.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
 
 namespace {
 

@@ -1,5 +1,17 @@
 // The locomotion window's result options: the light-dark, chart, trace and
 // 3-D plot choices, the option handlers and the panels' resize rules.
+#include "ir/ui/IRForm.h"
+
+#include "ir/ui/CircadianForm.h"
+#include "platform/Application.h"
+#include "platform/ColorBox.h"
+#include "platform/Controls.h"
+#include "platform/Handlers.h"
+#include "platform/StringGrid.h"
+#include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+#include "platform/plot3d/Plot3D.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -9,19 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <initializer_list>
 
-#include "app/Windows.h"
-#include "ir/ui/CircadianForm.h"
-#include "ir/ui/IRForm.h"
-#include "platform/Application.h"
-#include "platform/ColorBox.h"
-#include "platform/Controls.h"
-#include "platform/Handlers.h"
-#include "platform/StringGrid.h"
-#include "platform/UpDown.h"
-#include "platform/chart/Chart.h"
-#include "platform/plot3d/Plot3D.h"
+#include <initializer_list>
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The locomotion window's result tables: the summaries of the last analysis
 // in their grids, the raw data list and the time ranges of the trace.
-#include <QListWidget>
-#include <QRadioButton>
-#include <QSignalBlocker>
+#include "ir/ui/IRForm.h"
 
 #include "ir/tables/BlockTimes.h"
 #include "ir/tables/SummaryLayout.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
