@@ -1,6 +1,7 @@
+#include "ir/tables/ResultTables.h"
+
 #include "ir/model/SubjectData.h"
 #include "ir/tables/CellText.h"
-#include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
 
 namespace {

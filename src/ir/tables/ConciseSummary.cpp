@@ -1,7 +1,8 @@
+#include "ir/tables/ResultTables.h"
+
 #include "common/NumberText.h"
 #include "ir/model/SubjectData.h"
 #include "ir/tables/CellText.h"
-#include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
 
 namespace {

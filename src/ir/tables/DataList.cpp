@@ -1,10 +1,11 @@
-#include <algorithm>
-#include <cmath>
-#include <string>
+#include "ir/tables/ResultTables.h"
 
 #include "ir/model/SubjectData.h"
 #include "ir/tables/CellText.h"
-#include "ir/tables/ResultTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 

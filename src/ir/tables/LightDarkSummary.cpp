@@ -1,10 +1,11 @@
-#include <string>
+#include "ir/tables/ResultTables.h"
 
 #include "ir/model/SubjectData.h"
 #include "ir/tables/BlockTimes.h"
 #include "ir/tables/CellText.h"
-#include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
+
+#include <string>
 
 namespace {
 
