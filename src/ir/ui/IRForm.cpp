@@ -28,6 +28,8 @@ TIRForm::TIRForm(QWidget* owner)
   body->addWidget(BuildPages(), 1);
   layout->addLayout(body, 1);
   ConnectHandlers();
+  ConnectOptionHandlers();
+  BuildExportMenus();
   InitIRForm();
   InitLabelTables();
   setWindowTitle("Locomotion");
@@ -55,7 +57,9 @@ void TIRForm::ConnectHandlers() {
     ResetCageChart();
     RunAnalysis();
   });
-  SmoothUpDown->OnChange([this] { AnalyzeIRData(); });
+  SmoothUpDown->OnChange([this] {
+    if (IsRecordingLoaded()) AnalyzeIRData();
+  });
   OnClick(MouseRadioButton, [this] { SpeciesClick(); });
   OnClick(RatRadioButton, [this] { SpeciesClick(); });
   OnMouseUp(LocomotionRadioButton, [this] { SetLocomotionMode(); });

@@ -3,6 +3,8 @@
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionAnalysis.h"
 #include "ir/model/SubjectData.h"
+#include "ir/tables/AnalysisSettings.h"
+#include "ir/tables/ResultTables.h"
 #include "platform/Forms.h"
 
 #include <QDateTime>
@@ -10,18 +12,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 class QTimeEdit;
 class TChart;
+class TColorBox;
 class TChartSeries;
 class TPlot3D;
 class TResultGrid;
@@ -112,6 +117,38 @@ class TIRForm : public TForm {
   QPushButton* SaveListBitBtn;
   QPushButton* ListBitBtn;
 
+  // Result options (IRFormOptions.cpp).
+  QRadioButton* bLightBarRadioButton;
+  QRadioButton* bDarkBarRadioButton;
+  QRadioButton* bLightDarkBarRadioButton;
+  QRadioButton* bMinuteRadioButton;
+  QRadioButton* bPercentRadioButton;
+  QRadioButton* CountRadioButton;
+  QRadioButton* MinRadioButton;
+  QRadioButton* PercentTimeRadioButton;
+  QRadioButton* OverallActRadioButton;
+  QRadioButton* SingleRegionActRadioButton;
+  QRadioButton* MoveDistanceRadioButton;
+  QRadioButton* MoveTimeRadioButton;
+  QRadioButton* TXBlockRadioButton;
+  QRadioButton* TXRealTimeRadioButton;
+  QRadioButton* TXTimeFromStartRadioButton;
+  QPushButton* TraceBitBtn;
+  TUpDown* TrailingLengthUpDown;
+  QCheckBox* MarginCheckBox;  // hidden
+  TColorBox* HighColorBox;
+  TColorBox* LowColorBox;
+  TColorBox* MeshColorBox;
+  TColorBox* XAxisColorBox;
+  TColorBox* YAxisColorBox;
+  TColorBox* ZAxisColorBox;
+  QPushButton* ColorOKButton;
+  QWidget* Panel19;  // fills the cage panel beyond the cage drawing's aspect
+
+  // Copy and save menus (IRFormExports.cpp).
+  QMenu* CopyPopupMenu;
+  QMenu* SavePopupMenu;
+
   // Fields.
   TSubjectData SubjectData;
   TRectangle CageOutline;  // cm
@@ -127,6 +164,9 @@ class TIRForm : public TForm {
   double StartTimeOfDay = 0.0;  // days
   QDateTime RecStart;
   uint8_t AnalysisDone = 0;
+  // What the last analysis used; the tables show its results with these,
+  // whatever the controls say now.
+  std::optional<TAnalysisSettings> LastAnalysis;
   uint8_t ZoneGridSet = 0;
   uint8_t ShowSensors = 1;
   uint8_t ShowTrace = 0;
@@ -182,6 +222,24 @@ class TIRForm : public TForm {
   QWidget* BuildHiddenGridsPage();
   QWidget* BuildRawDataListPage();
   void ConnectHandlers();
+  QWidget* BuildLightDarkOptions();
+  QWidget* BuildCageArea();
+  QWidget* BuildZoneChoice();
+  QWidget* BuildChartOptions();
+  QWidget* BuildTraceOptions();
+  QWidget* BuildPlotColors();
+  void ConnectOptionHandlers();
+  void BuildExportMenus();
+  // The shared save dialog with filter (and, when given, the proposed file
+  // name); the chosen path, or an empty text after Cancel.
+  QString AskSavePath(const QString& filter, const QString& proposedName = {});
+  void SaveWorkbook();
+  void SaveChart(TChart* chart, const QString& suffix);
+  void SaveList();
+  void CopyList();
+  void TravelChartPanelResize();
+  void LightDarkChartPanelResize();
+  void PlotChartsAgain();
 
   void InitIRForm();
   void SetCageGeometry();
@@ -206,12 +264,16 @@ class TIRForm : public TForm {
 
   void RearCountCheckBoxMouseUp();
 
-  // Filled in with the result tables, the charts and the replay.
-  void InitLabelTables() {}
-  void FillCompleteSummary(TResultGrid* grid) { (void)grid; }
-  void FillConciseSummary(TResultGrid* grid) { (void)grid; }
-  void FillLightDarkSummary(TResultGrid* grid) { (void)grid; }
-  void FillDataList() {}
+  // Result tables (IRFormTables.cpp).
+  void InitLabelTables();
+  void FillCompleteSummary(TResultGrid* grid);
+  void FillConciseSummary(TResultGrid* grid);
+  void FillLightDarkSummary(TResultGrid* grid);
+  void FillDataList();
+  void FillTimeRangeList();
+  TLightDarkUnit LightDarkUnit() const;
+
+  // Filled in with the charts and the replay.
   void DrawBeams() {}
   void PlotLightDarkCharts() {}
   void Plot3DGrid() {}

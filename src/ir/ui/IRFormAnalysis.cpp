@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <cmath>
+
 TBlockPlan TIRForm::PlanBlocks(int64_t windowRecords) const {
   return PlanTimeBlocks(BlockSizeHourUpDown->Position(), BlockSizeMinUpDown->Position(),
                         BlockSizeSecUpDown->Position(), AnalysisSeconds, windowRecords,
@@ -33,6 +35,9 @@ bool TIRForm::AcceptBlockPlan(const TBlockPlan& plan) {
 }
 
 void TIRForm::RunAnalysis() {
+  // Option handlers change the set-up at any time; only a loaded recording
+  // is analysed again.
+  if (!IsRecordingLoaded()) return;
   if (!CheckAnalysisWindow()) return;
   if (Mode() == TAnalysisMode::LightDark) {
     // A light-dark test starts when the animal first moves, not after the delay.
@@ -70,12 +75,21 @@ void TIRForm::AnalyzeIRData() {
   LabelZoneGrid(zones);
 
   AnalysisDone = 1;
+  LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,
+                                    int32_t(std::llround(StartTimeOfDay * 86400)));
   LightDarkChartPanel->setVisible(false);
+  // The grids the workbook takes are all refilled, shown or not, so that one
+  // workbook never mixes two analyses.
   ShowCompleteSummary();
-  if (ConciseSummaryRadioButton->isChecked()) ShowConciseSummary();
+  if (ConciseSummaryRadioButton->isChecked())
+    ShowConciseSummary();
+  else
+    FillConciseSummary(ConciseDataSG);
   if (LightDarkBoxSummaryRadioButton->isChecked()) {
     ShowLightDarkBoxSummary();
     PlotLightDarkCharts();
+  } else {
+    FillLightDarkSummary(LightDarkDataSG);
   }
   if (MainForm && MainForm->TestFlags[7]) FillDataList();
   PlotActivityChart();

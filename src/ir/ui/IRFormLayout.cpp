@@ -274,6 +274,7 @@ QWidget* TIRForm::BuildDataSummaryPage() {
       NewChart("LightDarkEntryChart", "Number of Entries into Light/Dark Box", "Time Block", "Number of Entry");
   LightDarkTimeChart =
       NewChart("LightDarkTimeChart", "Time Spent in Light/Dark Box", "Time Block", "Time (minutes)");
+  charts->addWidget(BuildLightDarkOptions());
   charts->addWidget(LightDarkEntryChart);
   charts->addWidget(LightDarkTimeChart);
   LightDarkChartPanel->setVisible(false);
@@ -297,7 +298,7 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   RecordScrollBar->setRange(0, 0);
   RecordScrollBar->setPageStep(0);
   RecordScrollBar->setToolTip("Replay position");
-  cage->addWidget(CageChart, 1);
+  cage->addWidget(BuildCageArea(), 1);
   cage->addWidget(RecordScrollBar);
   layout2D->addWidget(TravelChartPanel, 1);
   auto* rangeBox = NewControl<QGroupBox>("TimeRangeGroupBox", "Time Range");
@@ -306,6 +307,7 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   TraceTimeRangeListBox->setEnabled(false);
   TraceTimeRangeListBox->setToolTip("Time range of the trace, the replay and the 3-D plot");
   rangeLayout->addWidget(TraceTimeRangeListBox);
+  rangeLayout->addWidget(BuildTraceOptions());
   rangeBox->setFixedWidth(200);
   layout2D->addWidget(rangeBox);
   TravelPageControl->addTab(page2D, "2D Travel Pattern");
@@ -314,7 +316,8 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   auto* layout3D = new QVBoxLayout(page3D);
   Plot3D = NewControl<TPlot3D>("Plot3D");
   Plot3D->setToolTip("Time spent in each cell of the cage");
-  layout3D->addWidget(Plot3D);
+  layout3D->addWidget(Plot3D, 1);
+  layout3D->addWidget(BuildPlotColors());
   TravelPageControl->addTab(page3D, "3D Grid Time Distribution");
 
   Tab3DBar = NewControl<QWidget>("Tab3DBar");
@@ -339,8 +342,10 @@ QWidget* TIRForm::BuildPlotPage() {
   ActRegionSG->setToolTip("Zone shown in the charts");
   ActRegionSG->setFixedSize(180, 130);
   zoneLayout->addWidget(ActRegionSG);
+  zoneLayout->addWidget(BuildZoneChoice());
   zoneLayout->addStretch();
   layout->addWidget(zoneBox);
+  layout->addWidget(BuildChartOptions());
   return ResultChartTabSheet;
 }
 
