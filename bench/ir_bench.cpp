@@ -1,7 +1,8 @@
 // Infrared-beam recordings of an hour, a day and a week at 4 records per
 // second: the bare read and decode of the records, opening the file with
 // validation, opening and analysing it as the locomotion window does with its
-// default options, and a new analysis of a recording already open.
+// default options, a new analysis of a recording already open, and building
+// its complete summary for default and for one-minute blocks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,22 +12,28 @@
 #include "ir/file/ProtocolMode.h"
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionAnalysis.h"
+#include "ir/tables/ResultTables.h"
+#include "ir/tables/SummaryLayout.h"
 #include "support/BenchRecordings.h"
 #include "support/PeakMemory.h"
 
 namespace {
 
-// The window's options after opening a file: a mouse cage, the protocol's
-// zone grid and the default block size over the whole recording.
-void AnalyseWithDefaults(TSubjectData& s) {
+// The window's options after opening a file, a mouse cage and the
+// protocol's zone grid, with blocks of the given size over the whole
+// recording.
+void AnalyseInBlocks(TSubjectData& s, const TBlockSize& b) {
   TLocomotionOptions options;
   const TProtocolMode mode = ProtocolModeFor(s.Header.Protocol);
   if (mode.SetsZoneGrid) options.ZoneGrid = {mode.ZoneCols, mode.ZoneRows};
-  const TBlockSize b = DefaultBlockSize(s.RecordingSeconds, s.Header.Protocol);
   options.Blocks = PlanTimeBlocks(b.Hours, b.Minutes, b.Seconds, s.RecordingSeconds,
                                   int64_t(s.WindowLast) - s.WindowFirst, s.Header.RecordRate);
   AnalyzeLocomotion(s, options);
 }
+
+TBlockSize DefaultBlocks(const TSubjectData& s) { return DefaultBlockSize(s.RecordingSeconds, s.Header.Protocol); }
+
+void AnalyseWithDefaults(TSubjectData& s) { AnalyseInBlocks(s, DefaultBlocks(s)); }
 
 // A recording opened into a new subject set up for a mouse cage with the
 // window's 8 x 6 occupancy grid, as the first open of a session.
@@ -80,12 +87,33 @@ void Analyse(benchmark::State& state, int64_t seconds) {
   ReportPeakMemory(state);
 }
 
+// The complete summary, as the window fills its grid after each analysis.
+void BuildSummary(benchmark::State& state, int64_t seconds, bool oneMinuteBlocks) {
+  const std::unique_ptr<TSubjectData> s = Open(state, GeneratedIraFile(seconds));
+  AnalyseInBlocks(*s, oneMinuteBlocks ? TBlockSize{0, 1, 0} : DefaultBlocks(*s));
+  const IRFileHeader& h = s->Header;
+  const TAnalysisSettings settings =
+      SettingsOfAnalysis(*s, 0, s->RecordingSeconds, h.Hour * 3600 + h.Minute * 60 + h.Second);
+  ResetPeakMemory();
+  for (auto _ : state) {
+    const TTextTable table = BuildCompleteSummary(*s, settings);
+    benchmark::DoNotOptimize(table.RowCount());
+  }
+  state.counters["rows"] = double(SummaryRowCount(ResultExtent(*s, settings)));
+  ReportPeakMemory(state);
+}
+
+void SummaryOfDefaultBlocks(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, false); }
+void SummaryOfMinutes(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, true); }
+
 const bool registered = [] {
   for (const TRecordingLength& length : kRecordingLengths) {
     RegisterStep("ira", length, "read", Read);
     RegisterStep("ira", length, "load", Load);
     RegisterStep("ira", length, "load+analyse", LoadAndAnalyse);
     RegisterStep("ira", length, "analyse", Analyse);
+    RegisterStep("ira", length, "summary", SummaryOfDefaultBlocks);
+    RegisterStep("ira", length, "summary-1min", SummaryOfMinutes);
   }
   return true;
 }();
