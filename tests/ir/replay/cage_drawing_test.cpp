@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "fixtures/IraWriter.h"
+#include "ir/file/IRLoader.h"
 #include "ir/model/SubjectData.h"
 #include "ir/replay/BeamMarkers.h"
 #include "ir/replay/CageAxes.h"
 #include "ir/replay/ReplayMarker.h"
 #include "ir/replay/TracePicture.h"
 #include "ir/replay/ZoneOverlay.h"
+#include "ir/IrTestFiles.h"
 
 namespace {
 
@@ -206,6 +208,38 @@ TEST(BeamMarkers, NeverMoreThanEightBeamsARow) {
   EXPECT_EQ(BeamMarkers(kMouseBeamMarkers, 14, s.FloorSensor, s.TopSensor, {}, true, kMap).size(), 3u * 16);
   s.FloorSensor.XCount = s.FloorSensor.YCount = s.TopSensor.XCount = -3;
   EXPECT_TRUE(BeamMarkers(kMouseBeamMarkers, 14, s.FloorSensor, s.TopSensor, {}, true, kMap).empty());
+}
+
+TEST(ReplayMarker, RecordingAtKnownReplayPositions) {
+  // Record k interrupts floor X beam k and floor Y beam k mod 6; the animal
+  // rears at record 5.
+  TIraFixture f;
+  for (int k = 0; k < 8; ++k)
+    f.Records.push_back({BeamByte({k}), k == 5 ? BeamByte({1}) : kNoBeam, BeamByte({k % 6})});
+  TIrTestFolder folder;
+  f.Write(folder.Path("walk.ira"));
+  TSubjectData s;
+  ASSERT_TRUE(OpenIRRecording(s, folder.Path("walk.ira"), kMouseBeamGeometry).Ok());
+
+  // From record 2 a one-second trail covers records 2 .. 5; record 5 lies at
+  // x = 8 + 27.8 x 5 = 147 mm, y = 5 mm (Y beam 5 is the near side).
+  const TReplayMarker m = ReplayMarker(s, 2, {0, 8}, 1, TTrackSource::Raw, false, kMap);
+  ASSERT_EQ(m.Path.size(), 4u);
+  ASSERT_TRUE(m.Head);
+  EXPECT_EQ(m.Head->Centre, (TPixel{197, 195}));
+  EXPECT_TRUE(m.Head->Rearing);
+  const auto markers = BeamMarkers(kMouseBeamMarkers, 14, s.FloorSensor, s.TopSensor, m.Head->Beams, true, kMap);
+  std::vector<int> red, yellow;
+  for (size_t k = 0; k < markers.size(); ++k) {
+    if (markers[k].Colour == TMarkerColour::Red) red.push_back(int(k));
+    if (markers[k].Colour == TMarkerColour::Yellow) yellow.push_back(int(k));
+  }
+  // Top beam 1 (markers 2, 3); floor X beam 5 (16 + 10, 16 + 11); floor Y beam 5 (32 + 10, 32 + 11).
+  EXPECT_EQ(yellow, (std::vector<int>{2, 3}));
+  EXPECT_EQ(red, (std::vector<int>{26, 27, 42, 43}));
+
+  // One record later the head has left the recording: no animal, no new beams.
+  EXPECT_FALSE(ReplayMarker(s, 5, {0, 8}, 1, TTrackSource::Raw, false, kMap).Head);
 }
 
 TEST(ZoneOverlay, StylesOfTheModes) {
