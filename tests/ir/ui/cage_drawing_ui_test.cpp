@@ -5,8 +5,11 @@
 #include <QImage>
 
 #include "common/NumberText.h"
-#include "ir/model/Region.h"
+#include "fixtures/IraWriter.h"
+#include "ir/model/SubjectData.h"
+#include "ir/replay/Replay.h"
 #include "ir/ui/CageDrawing.h"
+#include "ir/ui/CagePainter.h"
 #include "ir/ui/ResultChartFill.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
@@ -74,6 +77,68 @@ TEST(CageDrawingUi, RearingAnimalIsRed) {
   };
   const QImage image = f.chart.ToImage();
   EXPECT_EQ(image.pixelColor(head.X, head.Y), QColor(Qt::red));
+}
+
+// 100 records walking right along y = 5 cm from x = 2 cm, one mm a record;
+// record 49 interrupts floor X beam 4.
+TSubjectData Walk() {
+  TSubjectData s;
+  s.RecordRate = 4;
+  s.RecordCount = 100;
+  s.Records.assign(100, TRecord{});
+  s.Records[49].X = BeamByte({4});
+  s.Points.resize(100);
+  for (int k = 0; k < 100; ++k) {
+    s.Points[size_t(k)].SetPosition(20 + k, 50);
+    s.SmoothX.push_back(20 + k);
+    s.SmoothY.push_back(50);
+  }
+  s.FloorSensor.Setup(8, 8.0, 27.8, 6, 5.0, 24.0);
+  s.TopSensor.Setup(8, 8.0, 27.8, 0, 5.0, 24.0);
+  s.BuildZoneRectangles(3, 70, 3, 130.0 / 3);
+  return s;
+}
+
+TEST(CagePainter, ReplayPositionAndItsBeamsAfterTheFirstAnalysis) {
+  CageChartFixture f;
+  const TSubjectData s = Walk();
+  TReplay replay;
+  replay.Range = {0, 100};
+  replay.Playing = true;
+  replay.Position = 10;
+  TCageScene scene;
+  scene.Subject = &s;
+  scene.Replay = &replay;
+  scene.ZoneGridSet = true;
+  TBeamStates beams;
+  TPixel head, beam4, beam0;
+  f.chart.OnAfterDraw = [&](TChart& chart, TChartCanvas& canvas) {
+    PaintCage(chart, canvas, scene, beams);
+    const TCageMap map = CageMapOf(chart);
+    head = map(2 + 4.9, 5);
+    beam4 = map(0.8 + 2.78 * 4, -0.5);
+    beam0 = map(0.8, -0.5);
+  };
+  QImage image = f.chart.ToImage();
+  EXPECT_EQ(image.pixelColor(head.X, head.Y), QColor(Qt::white));
+  EXPECT_EQ(beams, TBeamStates{});
+
+  scene.AnalysisDone = true;
+  image = f.chart.ToImage();
+  EXPECT_EQ(image.pixelColor(head.X, head.Y), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(beam4.X, beam4.Y), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(beam0.X, beam0.Y), QColor(Qt::green));
+  EXPECT_EQ(beams.FloorX[4], 1);
+
+  // Once the head has left the range the marker goes; the beams keep the last states.
+  replay.Position = 80;
+  image = f.chart.ToImage();
+  EXPECT_EQ(image.pixelColor(head.X, head.Y), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(beam4.X, beam4.Y), QColor(Qt::red));
+
+  scene.ShowSensors = false;
+  image = f.chart.ToImage();
+  EXPECT_EQ(image.pixelColor(beam4.X, beam4.Y), QColor(Qt::white));
 }
 
 TEST(ResultChartFill, AttachesTheSeriesReadAndRaisesTheError) {
