@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config git ca-certificates
   qt6-base-dev qt6-svg-dev libqcustomplot-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core
 )
 

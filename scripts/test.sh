@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, and runs every test; then, unless the arguments
+# choose tests (they go to ctest), runs each fuzz target for 60 seconds
+# (MUROVAN_FUZZ_SECONDS sets the time, 0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
 cmake --build build/sanitize
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" "$@"
+fuzz_seconds=${MUROVAN_FUZZ_SECONDS:-60}
+if [ $# -eq 0 ] && [ "$fuzz_seconds" -gt 0 ]; then
+  bash scripts/fuzz.sh "$fuzz_seconds"
+fi

@@ -277,14 +277,17 @@ TEST_F(MainFormTest, ToolStripHoldsTheButtonsInTheirRows) {
 }
 
 TEST_F(MainFormTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
-  EXPECT_EQ(MainForm->StartFlag, 1);
-  EXPECT_TRUE(MainForm->FileName.isEmpty() && MainForm->BaseName.isEmpty() &&
-              MainForm->DefaultExt.isEmpty() && MainForm->ProtocolCode.isEmpty());
-  EXPECT_TRUE(MainForm->MainTimer->Enabled());
-  EXPECT_EQ(MainForm->MainTimer->interval(), 500);
-  MainForm->MainTimerTimer();
-  EXPECT_FALSE(MainForm->MainTimer->Enabled());
-  EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
+  // A main window of its own: the shared one's timer may already have fired
+  // while the windows were created on a busy machine.
+  TMainForm fresh;
+  EXPECT_EQ(fresh.StartFlag, 1);
+  EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty() &&
+              fresh.ProtocolCode.isEmpty());
+  EXPECT_TRUE(fresh.MainTimer->Enabled());
+  EXPECT_EQ(fresh.MainTimer->interval(), 500);
+  fresh.MainTimerTimer();
+  EXPECT_FALSE(fresh.MainTimer->Enabled());
+  EXPECT_FALSE(fresh.PiezoTimer->Enabled());
 }
 
 TEST_F(MainFormTest, ExpInfoMakesTheExperimentInformationWindowVisible) {

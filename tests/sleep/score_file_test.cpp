@@ -51,16 +51,14 @@ TEST(ScoreFile, ReadsNoMoreThanTheFileAndTheStatesHold) {
   ASSERT_TRUE(ReadScoreFile(folder.File("long.psf"), params, states));
   EXPECT_EQ(states, (std::vector<int8_t>{1, 1, 2, 2}));
 
-  // Shorter than the block: only its beginning is replaced.
+  // Shorter than the block: not a score file; nothing is read.
   std::vector<uint8_t> head = ScoreParamsBytes(9, 3);
   head.resize(82);
   WriteFileBytes(folder.File("short.psf"), head);
   TScoreParams partial;
   std::vector<int8_t> untouched(3, 2);
-  ASSERT_TRUE(ReadScoreFile(folder.File("short.psf"), partial, untouched));
-  EXPECT_EQ(partial.Bytes[0], 3);
-  EXPECT_EQ(partial.Bytes[80], 9);  // the low bytes of the epoch count
-  EXPECT_EQ(partial.Get(TScoreParams::kSubEpochs), 20);
+  EXPECT_FALSE(ReadScoreFile(folder.File("short.psf"), partial, untouched));
+  EXPECT_EQ(ParamsOf(partial), ParamsOf(TScoreParams()));
   EXPECT_EQ(untouched, (std::vector<int8_t>{2, 2, 2}));
 
   TScoreParams none;

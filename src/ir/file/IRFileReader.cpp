@@ -6,13 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/LittleEndian.h"
 #include "ir/file/RecordingTimes.h"
 
 namespace {
-
-uint32_t Word(const uint8_t* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
@@ -41,7 +38,7 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t availabl
   R r;
   TIRFileInfo& info = r.Value;
   info.FileSize = size;
-  for (int w = 0; w < 3; ++w) info.IdBlock[size_t(w)] = Word(bytes + 4 * w);
+  for (int w = 0; w < 3; ++w) info.IdBlock[size_t(w)] = ReadU32(bytes + 4 * w);
   info.Version = info.IdBlock[1];
 
   int headerBytes;

@@ -4,35 +4,6 @@
 
 namespace {
 
-bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && LeapYear(y) ? 29 : days[m - 1];
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-int64_t DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-TCalendarDate CivilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int d = int(doy - (153 * mp + 2) / 5 + 1);
-  const int m = int(mp < 10 ? mp + 3 : mp - 9);
-  return {int(yoe + era * 400 + (m <= 2)), m, d};
-}
-
 int Low16(int32_t v) { return int(uint32_t(v) & 0xFFFF); }
 
 }  // namespace
@@ -47,7 +18,7 @@ int64_t TimeSpanSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t se
 
 bool ValidRecordingStart(const IRFileHeader& h) {
   const int y = Low16(h.Year), m = Low16(h.Month), d = Low16(h.Day);
-  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  if (!IsValidDate(y, m, d)) return false;
   return Low16(h.Hour) < 24 && Low16(h.Minute) < 60 && Low16(h.Second) < 60;
 }
 

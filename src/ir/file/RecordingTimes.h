@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Calendar.h"
 #include "ir/file/IRFileHeader.h"
-
-struct TCalendarDate {
-  int Year = 0, Month = 0, Day = 0;
-};
 
 struct TClockTime {
   int Hour = 0, Minute = 0, Second = 0;

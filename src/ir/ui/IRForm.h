@@ -1,8 +1,37 @@
 #pragma once
 
+#include "ir/model/CageGeometry.h"
+#include "ir/model/LocomotionAnalysis.h"
+#include "ir/model/SubjectData.h"
+#include "ir/tables/AnalysisSettings.h"
+#include "ir/tables/ResultTables.h"
 #include "platform/Forms.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QTimeEdit;
+class TChart;
+class TColorBox;
+class TChartSeries;
+class TPlot3D;
+class TResultGrid;
+class TStringGrid;
+class TUpDown;
 
 // The locomotion window: the infrared-beam recording, its analysis and results.
 // The operations other windows call are virtual so that their tests can
@@ -11,17 +40,244 @@ class TIRForm : public TForm {
  public:
   explicit TIRForm(QWidget* owner);
 
-  // Whether a recording is loaded (its file is open).
-  virtual bool IsRecordingLoaded() const { return false; }
-  // Reads an .ira recording; reports a file that cannot be opened itself.
-  virtual void OpenIRFile(const QString& fileName) { (void)fileName; }
+  // Top bar.
+  QPushButton* SaveBitBtn;
+  QPushButton* CopyBitBtn;
+  QPushButton* ComputeBitBtn;
+  TUpDown* BlockSizeHourUpDown;
+  TUpDown* BlockSizeMinUpDown;
+  TUpDown* BlockSizeSecUpDown;
+  QRadioButton* LocomotionRadioButton;
+  QRadioButton* LightDarkRadioButton;
+  QRadioButton* SocialRadioButton;
+  QRadioButton* CircadianRadioButton;  // hidden
+  QCheckBox* RearCountCheckBox;
+  QCheckBox* CageTopCheckBox;
+  std::array<QCheckBox*, 8> HSCheckBox;  // HSCheckBox1 .. HSCheckBox8: top beams counted for rearing
+  QRadioButton* MouseRadioButton;
+  QRadioButton* RatRadioButton;
+  QPushButton* GroupAnalysis;
+
+  // Left panel.
+  TStringGrid* FileInfoSG;
+  QLabel* Label25;  // the file's version word
+  QDateEdit* StartDatePicker;
+  QTimeEdit* StartTimePicker;
+  QDateEdit* EndDatePicker;
+  QTimeEdit* EndTimePicker;
+  TUpDown* DataDayUpDown;
+  TUpDown* DataHourUpDown;
+  TUpDown* DataMinUpDown;
+  TUpDown* DataSecUpDown;
+  TUpDown* DelayDayUpDown;
+  TUpDown* DelayHourUpDown;
+  TUpDown* DelayMinUpDown;
+  TUpDown* DelaySecUpDown;
+  TUpDown* AnalysisDayUpDown;
+  TUpDown* AnalysisHourUpDown;
+  TUpDown* AnalysisMinUpDown;
+  TUpDown* AnalysisSecUpDown;
+  QGroupBox* RegionDefinitionGroupBox;
+  TUpDown* RegionColsUpDown;
+  TUpDown* RegionRowsUpDown;
+  QLabel* EntryRecordLabel;  // hidden
+  QLabel* EntryToBoxLabel;   // hidden
+
+  // Pages.
+  QTabWidget* PageControl;
+  QWidget* DataSummaryTabSheet;
+  TResultGrid* DataSG;
+  QRadioButton* ConciseSummaryRadioButton;
+  QRadioButton* CompleteSummaryRadioButton;
+  QRadioButton* LightDarkBoxSummaryRadioButton;  // hidden at start
+  QWidget* LightDarkChartPanel;
+  TChart* LightDarkEntryChart;
+  TChart* LightDarkTimeChart;
+  QWidget* TravelPatternTabSheet;
+  QTabWidget* TravelPageControl;
+  QWidget* TravelChartPanel;
+  TChart* CageChart;
+  QScrollBar* RecordScrollBar;
+  QListWidget* TraceTimeRangeListBox;
+  TPlot3D* Plot3D;
+  QWidget* Tab3DBar;  // hidden
+  QWidget* ResultChartTabSheet;
+  TChart* ActChart;
+  TChart* TravelChart;
+  TStringGrid* ActRegionSG;
+  QWidget* TabSheet2;  // hidden
+  TResultGrid* CompleteDataSG;
+  TResultGrid* LightDarkDataSG;
+  TResultGrid* ConciseDataSG;
+  QWidget* SpeedoptionPanel;  // not visible
+  TUpDown* SpeedThresholdUpDown;
+  TUpDown* SmoothUpDown;
+  QWidget* RawDataListTabSheet;
+  TResultGrid* ListSG;
+  QPushButton* SaveListBitBtn;
+  QPushButton* ListBitBtn;
+
+  // Result options (IRFormOptions.cpp).
+  QRadioButton* bLightBarRadioButton;
+  QRadioButton* bDarkBarRadioButton;
+  QRadioButton* bLightDarkBarRadioButton;
+  QRadioButton* bMinuteRadioButton;
+  QRadioButton* bPercentRadioButton;
+  QRadioButton* CountRadioButton;
+  QRadioButton* MinRadioButton;
+  QRadioButton* PercentTimeRadioButton;
+  QRadioButton* OverallActRadioButton;
+  QRadioButton* SingleRegionActRadioButton;
+  QRadioButton* MoveDistanceRadioButton;
+  QRadioButton* MoveTimeRadioButton;
+  QRadioButton* TXBlockRadioButton;
+  QRadioButton* TXRealTimeRadioButton;
+  QRadioButton* TXTimeFromStartRadioButton;
+  QPushButton* TraceBitBtn;
+  TUpDown* TrailingLengthUpDown;
+  QCheckBox* MarginCheckBox;  // hidden
+  TColorBox* HighColorBox;
+  TColorBox* LowColorBox;
+  TColorBox* MeshColorBox;
+  TColorBox* XAxisColorBox;
+  TColorBox* YAxisColorBox;
+  TColorBox* ZAxisColorBox;
+  QPushButton* ColorOKButton;
+  QWidget* Panel19;  // fills the cage panel beyond the cage drawing's aspect
+
+  // Copy and save menus (IRFormExports.cpp).
+  QMenu* CopyPopupMenu;
+  QMenu* SavePopupMenu;
+
+  // Fields.
+  TSubjectData SubjectData;
+  TRectangle CageOutline;  // cm
+  std::array<uint32_t, 3> IdBlock{};
+  QString IRFileName;
+  QString IRBaseName;  // the loaded path without the extension of its last component
+  QString FileProtocol;
+  int32_t EntryRecord = 0;
+  int64_t DelaySeconds = 0;
+  int64_t AnalysisSeconds = 0;
+  int64_t FirstRecord = 0;
+  int64_t EndRecord = 0;  // the record after the last
+  double StartTimeOfDay = 0.0;  // days
+  QDateTime RecStart;
+  uint8_t AnalysisDone = 0;
+  // What the last analysis used; the tables show its results with these,
+  // whatever the controls say now.
+  std::optional<TAnalysisSettings> LastAnalysis;
+  uint8_t ZoneGridSet = 0;
+  uint8_t ShowSensors = 1;
+  uint8_t ShowTrace = 0;
+  uint8_t Playing = 0;
+  uint8_t ShowTracePoints = 0;
+  int32_t TrailingSeconds = 10;
+  int32_t PlayDirection = 1;
+  int32_t PlaySpeed = 1;
+
+  // Whether a recording is loaded.
+  virtual bool IsRecordingLoaded() const { return !SubjectData.File.empty(); }
+  // Reads an .ira recording and analyses it; reports a refused file itself.
+  virtual void OpenIRFile(const QString& fileName);
   // Closes the loaded recording, if any, and clears the window.
-  virtual void CloseIRFile() {}
-  virtual void RunAnalysis() {}
-  virtual void ShowLightDarkResults() {}
-  virtual void ResetCageChart() {}
-  virtual void SetLightDarkMode() {}
-  virtual void ShowConciseSummary() {}
+  virtual void CloseIRFile();
+  // The group run's reader: loads the file with the analysis window from
+  // delay seconds after the animal's first move to end seconds. Runs no
+  // analysis; false when the file was refused (the previous recording stays).
+  bool LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, int32_t endSeconds);
+  // A recording's length in whole seconds; 0 (after a message) when the file
+  // cannot be read.
+  int32_t ProbeIRFileLength(const QString& fileName);
+
+  virtual void RunAnalysis();
+  void AnalyzeIRData();
+  void SetZoneGrid(int cols, int rows);
+  virtual void ShowLightDarkResults();
+  virtual void ResetCageChart();
+  virtual void SetLightDarkMode();
+  void SetLocomotionMode();
+  void SetSocialMode();
+  virtual void ShowConciseSummary();
+  void ShowCompleteSummary();
+  void ShowLightDarkBoxSummary();
+  void StopPlayback();
+  // The result charts' series, picked by the chart configuration by list position.
+  std::array<TChartSeries*, 3> ActSeries{};
+  std::array<TChartSeries*, 2> TravelSeries{};
+  // Rebuild the result charts from the complete table.
+  virtual void PlotActivityChart() {}
+  virtual void PlotTravelChart() {}
+
+  TSpecies Species() const;
+  TAnalysisMode Mode() const;
+
+ private:
+  void BuildTopBar(QWidget* bar);
+  QWidget* BuildLeftPanel();
+  QWidget* BuildPages();
+  QWidget* BuildDataSummaryPage();
+  QWidget* BuildTravelPatternPage();
+  QWidget* BuildPlotPage();
+  QWidget* BuildHiddenGridsPage();
+  QWidget* BuildRawDataListPage();
+  void ConnectHandlers();
+  QWidget* BuildLightDarkOptions();
+  QWidget* BuildCageArea();
+  QWidget* BuildZoneChoice();
+  QWidget* BuildChartOptions();
+  QWidget* BuildTraceOptions();
+  QWidget* BuildPlotColors();
+  void ConnectOptionHandlers();
+  void BuildExportMenus();
+  // The shared save dialog with filter (and, when given, the proposed file
+  // name); the chosen path, or an empty text after Cancel.
+  QString AskSavePath(const QString& filter, const QString& proposedName = {});
+  void SaveWorkbook();
+  void SaveChart(TChart* chart, const QString& suffix);
+  void SaveList();
+  void CopyList();
+  void TravelChartPanelResize();
+  void LightDarkChartPanelResize();
+  void PlotChartsAgain();
+
+  void InitIRForm();
+  void SetCageGeometry();
+  void Setup3DGrid(int cols, int rows);
+  // ActRegionSG's cells for the zone grid built.
+  void LabelZoneGrid(const TZoneGridSize& grid);
+  void SetDefaultBlockSize(int64_t lengthSeconds);
+  void SetProtocolMode();
+  void ShowIRFileInfo();
+  void ShowRecordingLength();
+  void InitAnalysisWindow();
+  // With messages, as the analysis runs it; silently when a load shows the
+  // file's information.
+  bool CheckAnalysisWindow(bool showMessages = true);
+  // The block plan for the given window, or a message and false.
+  bool AcceptBlockPlan(const TBlockPlan& plan);
+  TBlockPlan PlanBlocks(int64_t windowRecords) const;
+  void ApplyLocomotionLayout();
+  void ApplyLightDarkLayout();
+  void ApplySocialLayout();
+  void SpeciesClick();
+
+  void RearCountCheckBoxMouseUp();
+
+  // Result tables (IRFormTables.cpp).
+  void InitLabelTables();
+  void FillCompleteSummary(TResultGrid* grid);
+  void FillConciseSummary(TResultGrid* grid);
+  void FillLightDarkSummary(TResultGrid* grid);
+  void FillDataList();
+  void FillTimeRangeList();
+  TLightDarkUnit LightDarkUnit() const;
+
+  // Filled in with the charts and the replay.
+  void DrawBeams() {}
+  void PlotLightDarkCharts() {}
+  void Plot3DGrid() {}
+  void StartPlayback(int direction, int speed) { (void)direction, (void)speed; }
 };
 
 extern TIRForm* IRForm;

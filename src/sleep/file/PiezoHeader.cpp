@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sleep/file/LittleEndian.h"
+#include "common/LittleEndian.h"
 
 namespace {
 

@@ -3,44 +3,25 @@
 #include <array>
 #include <fstream>
 
-namespace {
-
-constexpr std::streamsize leadBlockBytes = 12;
-
-int32_t Int32At(const std::array<unsigned char, 16>& bytes, size_t offset) {
-  return int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
-                 uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
-}
-
-}  // namespace
-
-int PiezoHeaderLength(int32_t version) {
-  switch (version) {
-    case 0x10000: return 40;
-    case 0x10001:
-    case 0x10002: return 500;
-    default: return 0;
-  }
-}
+#include "common/LittleEndian.h"
+#include "sleep/file/PiezoHeader.h"
 
 TPiezoProbe ProbePiezoFile(const std::string& path) {
   TPiezoProbe probe;
   std::ifstream file(path, std::ios::binary);
   if (!file) return probe;
-  std::array<unsigned char, 16> bytes{};
-  file.read(reinterpret_cast<char*>(bytes.data()), leadBlockBytes + 1);
-  const std::streamsize got = file.gcount();
-  if (got < leadBlockBytes) return probe;
+  std::array<uint8_t, kPiezoLeadBlockSize + 1> bytes{};
+  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+  if (file.gcount() < kPiezoLeadBlockSize) return probe;
   probe.LeadBlockRead = true;
-  probe.Version = Int32At(bytes, 4);
+  probe.Version = ReadI32(bytes.data() + 4);
   const int headerLength = PiezoHeaderLength(probe.Version);
   if (headerLength == 0) return probe;
   file.clear();
   file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size >= leadBlockBytes + headerLength) {
+  if (file.tellg() >= std::streamoff(headerLength)) {
     probe.HeaderRead = true;
-    probe.Type = char(bytes[12]);
+    probe.Type = char(bytes[kPiezoLeadBlockSize]);
   }
   return probe;
 }

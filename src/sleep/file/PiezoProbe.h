@@ -13,8 +13,4 @@ struct TPiezoProbe {
   char Type = 0;               // the header's type code, when HeaderRead
 };
 
-// Header lengths after the lead block: 40 bytes for 0x10000, 500 bytes for
-// 0x10001 and 0x10002; 0 for any other version.
-int PiezoHeaderLength(int32_t version);
-
 TPiezoProbe ProbePiezoFile(const std::string& path);

@@ -10,7 +10,7 @@
 
 #include "sleep/file/DayDateTime.h"
 #include "sleep/file/FileHandle.h"
-#include "sleep/file/LittleEndian.h"
+#include "common/LittleEndian.h"
 
 namespace {
 

@@ -12,10 +12,9 @@ bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<in
   // is never larger than the block plus the states it can fill.
   std::vector<uint8_t> bytes(kScoreParamsSize + states.size());
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
-  if (std::ferror(f.get())) return false;
-  const size_t paramBytes = std::min<size_t>(got, kScoreParamsSize);
-  std::copy(bytes.begin(), bytes.begin() + paramBytes, params.Bytes.begin());
-  if (got > paramBytes)
+  if (std::ferror(f.get()) || got < size_t(kScoreParamsSize)) return false;
+  std::copy(bytes.begin(), bytes.begin() + kScoreParamsSize, params.Bytes.begin());
+  if (got > size_t(kScoreParamsSize))
     std::copy(bytes.begin() + kScoreParamsSize, bytes.begin() + got, reinterpret_cast<uint8_t*>(states.data()));
   return true;
 }

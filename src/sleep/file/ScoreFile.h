@@ -9,10 +9,10 @@
 // The score file (.psf): the 104-byte parameter block, then one state byte per
 // epoch from epoch 0 (0 unscored, 1 wake, 2 sleep).
 
-// Reads an existing score file: its first bytes into params (a file shorter
-// than the block fills only its beginning), then the following bytes into
-// states from epoch 0, never more than states holds. Returns false, changing
-// nothing, when the file cannot be opened or read.
+// Reads an existing score file, read-only: its parameter block into params,
+// then the following bytes into states from epoch 0, never more than states
+// holds. Returns false, changing nothing, when the file cannot be opened or
+// read or is shorter than its parameter block (no score file of ours is).
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states);
 
 // Creates or replaces the file with params and the states of epochs

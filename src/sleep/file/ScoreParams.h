@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "sleep/file/LittleEndian.h"
+#include "common/LittleEndian.h"
 
 inline constexpr int kScoreParamsSize = 104;
 

@@ -1,6 +1,432 @@
 #include "sleep/ui/SleepScoreForm.h"
 
+#include "app/MainForm.h"
+#include "common/Cp1252.h"
+#include "platform/Controls.h"
+#include "platform/DialogSeam.h"
+#include "platform/Handlers.h"
+#include "platform/ResultGrid.h"
+#include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+#include "sleep/file/PiezoFileInfo.h"
+#include "sleep/file/ScoreFile.h"
+#include "sleep/file/ScoreFileName.h"
+#include "sleep/scoring/AnalysisRange.h"
+#include "sleep/scoring/AutoScore.h"
+#include "sleep/scoring/SleepSummary.h"
+#include "sleep/ui/InfoForm.h"
+#include "sleep/ui/SleepDataForm.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 TSleepScoreForm* SleepScoreForm = nullptr;
 
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// An up-down whose typed text counts when the user is done with it (Enter or
+// leaving the field), so that a half-typed number runs no handler.
+TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
+  auto* upDown = NewControl<TUpDown>(name);
+  upDown->SetRange(min, max);
+  upDown->SetPosition(position);
+  upDown->setKeyboardTracking(false);
+  upDown->setToolTip(holds);
+  return upDown;
+}
+
+TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
+  return {day->Position(), hour->Position(), minute->Position(), second->Position()};
+}
+
+void ShowSpan(const TLengthParts& span, std::array<TUpDown*, 4> upDowns) {
+  const int values[] = {span.Days, span.Hours, span.Minutes, span.Seconds};
+  for (int i = 0; i < 4; ++i) upDowns[size_t(i)]->SetPosition(int16_t(values[i]));
+}
+
+// The wake chart's value axis starts a little below 0 so that points at 0
+// stay clear of the block axis.
+constexpr double kWakeMinimumPercent = -5;
+
+// Every how many blocks a label fits: upright labels need about a line's
+// height each, and a week of hour blocks has far more blocks than lines. The
+// plot area is taken as the chart less its value axis, as the labels are
+// asked for while the chart lays itself out.
+int LabelStride(TChart& chart) {
+  constexpr double kLabelPixels = 12, kValueAxisPixels = 70;
+  const TChartAxis& blocks = chart.BottomAxis();
+  const double span = blocks.Maximum() - blocks.Minimum();
+  const double pixelsPerBlock = span > 0 ? (chart.width() - kValueAxisPixels) / span : 0;
+  return pixelsPerBlock > 0 ? std::max(1, int(std::ceil(kLabelPixels / pixelsPerBlock))) : 1;
+}
+
+// A step for a value axis of 0 .. maximum minutes that gives a handful of ticks.
+double MinuteStep(double maximum) {
+  for (double step : {1, 2, 5, 10, 15, 20, 30, 60, 120, 180, 240, 360})
+    if (step * 6 >= maximum) return step;
+  return 0;  // the axis chooses
+}
+
+void ShowBlockChart(TChart& chart, TLineSeries& series, const std::vector<TSummaryPoint>& points,
+                    const std::string& title, double minimumPercent, bool percent, const TSleepSummary& summary) {
+  series.Clear();
+  chart.AddSeries(&series);
+  chart.BottomAxis().SetMinMax(summary.XMinimum, summary.XMaximum);
+  TChartAxis& values = chart.LeftAxis();
+  values.SetMinMax(minimumPercent * summary.YMaximum / 100, summary.YMaximum);
+  values.SetIncrement(percent ? 20 : MinuteStep(summary.YMaximum));
+  values.Title = QString::fromStdString(title);
+  for (const TSummaryPoint& p : points) series.AddXY(p.X, p.Y, QString(), series.SeriesColor());
+  chart.Invalidate();
+}
+
+void SetUpChart(TChart& chart, TLineSeries& series, const char* title, const QColor& colour, double valueMinimum,
+                double valueMaximum, double blockMinimum) {
+  chart.Title.Text = {title};
+  chart.Legend.Visible = false;
+  TChartAxis& values = chart.LeftAxis();
+  values.SetAutomatic(false);
+  values.SetMinMax(valueMinimum, valueMaximum);
+  values.SetIncrement(20);
+  values.Title = title;
+  TChartAxis& blocks = chart.BottomAxis();
+  blocks.SetAutomatic(false);
+  blocks.SetMinMax(blockMinimum, 25);
+  blocks.SetIncrement(1);
+  blocks.LabelStyle = TAxisLabelStyle::Text;
+  // A day of hour blocks labelled with clock times fits only upright.
+  blocks.LabelsAngle = 90;
+  series.Title = title;
+  series.SetSeriesColor(colour);
+  series.Pointer.Style = TPointerStyle::Circle;
+  chart.AddSeries(&series);
+}
+
+}  // namespace
+
 TSleepScoreForm::TSleepScoreForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}) {}
+    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}) {
+  auto* root = new QVBoxLayout(this);
+  BuildCommandPanel();
+  PageControl1 = NewControl<QTabWidget>("PageControl1");
+  TabSheet1 = BuildSummaryPage();
+  TabSheet2 = NewControl<QWidget>("TabSheet2");
+  FileSG = NewControl<TStringGrid>("FileSG");
+  FileSG->SetColCount(2);
+  FileSG->SetRowCount(20);
+  FileSG->SetColWidth(0, 120);
+  FileSG->SetColWidth(1, 360);
+  FileSG->setToolTip("File information");
+  auto* fileLayout = new QVBoxLayout(TabSheet2);
+  fileLayout->addWidget(FileSG);
+  PageControl1->addTab(TabSheet1, "Data Summary");
+  PageControl1->addTab(TabSheet2, "File Information");
+  root->addWidget(CommandPanel);
+  root->addWidget(PageControl1, 1);
+}
+
+void TSleepScoreForm::BuildCommandPanel() {
+  CommandPanel = NewControl<QWidget>("CommandPanel");
+  FileSaveBitBtn = NewControl<QPushButton>("FileSaveBitBtn", "Save");
+  FileSaveBitBtn->setToolTip("Save Score");
+  BitBtn1 = NewControl<QPushButton>("BitBtn1", "Copy");
+  ScoreBitBtn = NewControl<QPushButton>("ScoreBitBtn", "Auto Score");
+  RawDataButton = NewControl<QPushButton>("RawDataButton", "Raw Data");
+  CurrentStaticText = NewControl<QLabel>("CurrentStaticText");
+  auto* commands = new QHBoxLayout(CommandPanel);
+  commands->setContentsMargins(0, 0, 0, 0);
+  for (QPushButton* button : {FileSaveBitBtn, BitBtn1, ScoreBitBtn, RawDataButton}) commands->addWidget(button);
+  commands->addWidget(CurrentStaticText, 1);
+  OnClick(FileSaveBitBtn, [this] { FileSaveBitBtnClick(); });
+  OnClick(BitBtn1, [this] { BitBtn1Click(); });
+  OnClick(ScoreBitBtn, [this] { ScoreBitBtnClick(); });
+  OnClick(RawDataButton, [this] { RawDataButtonClick(); });
+
+  CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
+  CopyPopupMenu->addAction("Copy Summary to Clipboard", this, [this] { CopySummaryToClipboard1Click(); });
+  CopyPopupMenu->addAction("Copy Wake Plot to Clipboard", this, [this] { CopyWakePlotToClipboard1Click(); });
+  CopyPopupMenu->addAction("Copy Sleep Plot to  Clipboard", this, [this] { CopySleepPlotToClipboard1Click(); });
+  CommandPanel->setEnabled(false);
+}
+
+QWidget* TSleepScoreForm::BuildSummaryPage() {
+  auto* page = NewControl<QWidget>("TabSheet1");
+  auto* left = new QVBoxLayout;
+  left->addWidget(BuildRangePanel());
+
+  auto* options = NewControl<QWidget>("SummaryOptionPanel");
+  auto* optionRow = new QHBoxLayout(options);
+  optionRow->setContentsMargins(0, 0, 0, 0);
+  BlockSizeLabel = NewControl<QLabel>("BlockSizeLabel", "Summary Block  Size (min) ");
+  BlockSizeUpDown = NewUpDown("BlockSizeUpDown", 2, 1440, 60, "Summary block size in minutes");
+  BlockSizeUpDown->setSingleStep(2);
+  BlockSizeLabel->setBuddy(BlockSizeUpDown);
+  MinuteRadioButton = NewControl<QRadioButton>("MinuteRadioButton", "Minutes");
+  PercentRadioButton = NewControl<QRadioButton>("PercentRadioButton", "Percent of time");
+  PercentRadioButton->setChecked(true);
+  optionRow->addWidget(BlockSizeLabel);
+  optionRow->addWidget(BlockSizeUpDown);
+  optionRow->addSpacing(12);
+  optionRow->addWidget(MinuteRadioButton);
+  optionRow->addWidget(PercentRadioButton);
+  optionRow->addStretch();
+  BlockSizeUpDown->OnChange([this] { ShowSleepSummary(); });
+  OnClick(MinuteRadioButton, [this] { ShowSleepSummary(); });
+  OnClick(PercentRadioButton, [this] { ShowSleepSummary(); });
+  left->addWidget(options);
+
+  SummarySG = NewControl<TResultGrid>("SummarySG");
+  SummarySG->SetColCount(6);
+  SummarySG->SetRowCount(5);
+  SummarySG->SetFixedCols(1);
+  SummarySG->SetFixedRows(1);
+  const int widths[] = {46, 46, 66, 78, 78, 58};
+  for (int c = 0; c < 6; ++c) SummarySG->SetColWidth(c, widths[c]);
+  SummarySG->SetRangeSelect(true);
+  SummarySG->setToolTip("Wake and sleep per block");
+  left->addWidget(SummarySG, 1);
+
+  auto* row = new QHBoxLayout(page);
+  row->addLayout(left, 0);
+  row->addWidget(BuildGraphPanel(), 1);
+  return page;
+}
+
+QWidget* TSleepScoreForm::BuildRangePanel() {
+  AnalysisHeaderPanel = NewControl<QGroupBox>("AnalysisHeaderPanel", "   Recording Time and Analysis Range ");
+  auto* grid = new QGridLayout(AnalysisHeaderPanel);
+  Label14 = NewControl<QLabel>("Label14", "Data Analysis            DD         HH       MM        SS");
+  grid->addWidget(Label14, 0, 0, 1, 5);
+
+  RDayUpDown = NewUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
+  RHourUpDown = NewUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
+  RMinUpDown = NewUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
+  RSecUpDown = NewUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
+  DelayDayUpDown = NewUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
+  DelayHourUpDown = NewUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
+  DelayMinUpDown = NewUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
+  DelaySecUpDown = NewUpDown("DelaySecUpDown", 0, 50, 0, "Analysis delay, seconds");
+  DelaySecUpDown->setSingleStep(10);
+  AnalysisDayUpDown = NewUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
+  AnalysisHourUpDown = NewUpDown("AnalysisHourUpDown", 0, 23, 0, "Analysis length, hours");
+  AnalysisMinUpDown = NewUpDown("AnalysisMinUpDown", 0, 59, 0, "Analysis length, minutes");
+  AnalysisSecUpDown = NewUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
+
+  Label6 = NewControl<QLabel>("Label6", "Recording Length");
+  AnalysisDelayLabel = NewControl<QLabel>("AnalysisDelayLabel", "Analysis Delay");
+  Label13 = NewControl<QLabel>("Label13", "Analysis Length ");
+  const std::array<std::pair<QLabel*, std::array<TUpDown*, 4>>, 3> rows = {{
+      {Label6, {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown}},
+      {AnalysisDelayLabel, {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}},
+      {Label13, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown}},
+  }};
+  for (int r = 0; r < 3; ++r) {
+    auto [label, upDowns] = rows[size_t(r)];
+    label->setBuddy(upDowns[0]);
+    grid->addWidget(label, r + 1, 0);
+    for (int c = 0; c < 4; ++c) grid->addWidget(upDowns[size_t(c)], r + 1, c + 1);
+  }
+  // The table follows the delay at once, so that it never shows another
+  // range than the controls; without a recording there is no range to check.
+  for (TUpDown* delay : rows[1].second)
+    delay->OnChange([this] {
+      if (!loaded_) return;
+      SetAnalysisRange();
+      ShowSleepSummary();
+    });
+  return AnalysisHeaderPanel;
+}
+
+QWidget* TSleepScoreForm::BuildGraphPanel() {
+  GraphPanel = NewControl<QWidget>("GraphPanel");
+  auto* column = new QVBoxLayout(GraphPanel);
+  column->setContentsMargins(0, 0, 0, 0);
+  WakeChart = NewControl<TChart>("WakeChart");
+  SleepChart = NewControl<TChart>("SleepChart");
+  WakeChart->setToolTip("Wake per block");
+  SleepChart->setToolTip("Sleep per block");
+  SetUpChart(*WakeChart, Series1, "Wake", Qt::red, kWakeMinimumPercent, 105, 0);
+  SetUpChart(*SleepChart, Series5, "Sleep", Qt::blue, 0, 100, -1);
+  for (TChart* chart : {WakeChart, SleepChart}) {
+    chart->OnGetAxisLabel = [this, chart](TChart&, TChartAxis& axis, TChartSeries*, int index, QString& text) {
+      if (&axis != &chart->BottomAxis() || index < 0) return;
+      const TTickLabel mode = BlockRadioButton->isChecked()       ? TTickLabel::Block
+                              : ElapseTimeRadioButton->isChecked() ? TTickLabel::ElapsedTime
+                                                                   : TTickLabel::RealTime;
+      text = index % LabelStride(*chart) == 0 ? QString::fromStdString(TickLabelOf(SummarySG->Table(), mode, index))
+                                            : QString();
+    };
+    column->addWidget(chart, 1);
+  }
+
+  Panel5 = NewControl<QGroupBox>("Panel5", "          X-axis Tick Label");
+  BlockRadioButton = NewControl<QRadioButton>("BlockRadioButton", "Block");
+  ElapseTimeRadioButton = NewControl<QRadioButton>("ElapseTimeRadioButton", "Elapse Time");
+  RealTimeRadioButton = NewControl<QRadioButton>("RealTimeRadioButton", "Real Time");
+  BlockRadioButton->setChecked(true);
+  auto* ticks = new QHBoxLayout(Panel5);
+  for (QRadioButton* radio : {BlockRadioButton, ElapseTimeRadioButton, RealTimeRadioButton}) {
+    ticks->addWidget(radio);
+    OnClick(radio, [this] { ShowSleepSummary(); });
+  }
+  ticks->addStretch();
+  column->addWidget(Panel5);
+  return GraphPanel;
+}
+
+bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
+  const std::string path = LocalPath(fileName);
+  const TPiezoLoadResult result = reader_.Load(path, PiezoHeader, PFile, FileVersion);
+  if (!result.Loaded) {
+    MessageBox(QString::fromStdString(result.Message), "Message");
+    return false;
+  }
+  CurrentEpoch = 0;
+  PiezoFileName = fileName;
+  PiezoShortName = QFile::decodeName(QByteArray::fromStdString(FileNamePart(path)));
+  ScoreFileName = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(path)));
+  setWindowTitle(fileName);
+  SleepDataForm->EpochCount = PFile.EpochCount;
+  ShowFileInfo();
+  SetAnalysisRange();
+  ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
+  loaded_ = true;
+  ShowSleepSummary();
+  CommandPanel->setEnabled(true);
+  return true;
+}
+
+void TSleepScoreForm::ShowFileInfo() {
+  const TPiezoFileInfo info = MakePiezoFileInfo(LocalPath(PiezoFileName), PiezoHeader, PFile, FileVersion);
+  FileSG->Clear();
+  constexpr int kNameRow = 1, kFirstTextRow = 10;
+  for (int row = 0; row < int(info.Rows.size()); ++row) {
+    FileSG->SetCell(0, row, info.Rows[size_t(row)][0]);
+    const std::string& value = info.Rows[size_t(row)][1];
+    // The header's texts are Windows-1252; the name is the path as the system spells it.
+    FileSG->SetCell(1, row,
+                    row == kNameRow         ? PiezoShortName.toStdString()
+                    : row >= kFirstTextRow ? Cp1252ToUtf8(value)
+                                           : value);
+  }
+
+  const TLengthParts& length = info.Length;
+  const std::array<TUpDown*, 4> recording = {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown};
+  const int parts[] = {length.Days, length.Hours, length.Minutes, length.Seconds};
+  for (int i = 0; i < 4; ++i) recording[size_t(i)]->SetRange(int16_t(parts[i]), int16_t(parts[i]));
+  ShowSpan(length, recording);
+  ShowSpan(length, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown});
+
+  InfoForm->RecStartDate = info.RecStartDate;
+  InfoForm->RecStartTime = info.RecStartTime;
+  InfoForm->RecStart = info.RecStart;
+  InfoForm->RecEndDate = info.RecEndDate;
+  InfoForm->RecEndTime = info.RecEndTime;
+  InfoForm->RecEnd = info.RecEnd;
+  InfoForm->RecordingStartDateLabel->setText(QString::fromStdString(info.StartDateLabel));
+  InfoForm->RecordingStartTimeLabel->setText(QString::fromStdString(info.StartTimeLabel));
+  InfoForm->RecordingEndDateLabel->setText(QString::fromStdString(info.EndDateLabel));
+  InfoForm->RecordingEndTimeLabel->setText(QString::fromStdString(info.EndTimeLabel));
+}
+
+void TSleepScoreForm::SetAnalysisRange() {
+  const TLengthParts delay = SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
+  const TLengthParts length = SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
+  if (!::SetAnalysisRange(Scores, PFile.RecordingSeconds, PiezoHeader, delay, length))
+    MessageBox("Sleep Analysis Range Exceeds Data Length", "Message");
+}
+
+void TSleepScoreForm::AutoScore() {
+  SetAnalysisRange();
+  ::AutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
+}
+
+void TSleepScoreForm::ShowSleepSummary() {
+  // A closed recording shows nothing until the next one is loaded.
+  if (!loaded_) return;
+  const TSummaryUnit unit = PercentRadioButton->isChecked() ? TSummaryUnit::Percent : TSummaryUnit::Minutes;
+  const TSleepSummary summary = BuildSleepSummary(Scores, BlockSizeUpDown->Position(), unit);
+  SummarySG->SetRowCount(summary.Table.RowCount());
+  SummarySG->Clear();
+  SummarySG->Fill(summary.Table);
+
+  const bool percent = unit == TSummaryUnit::Percent;
+  ShowBlockChart(*WakeChart, Series1, summary.Wake, summary.WakeTitle, kWakeMinimumPercent, percent, summary);
+  ShowBlockChart(*SleepChart, Series5, summary.Sleep, summary.SleepTitle, 0, percent, summary);
+}
+
+void TSleepScoreForm::ClosePiezoFile() {
+  WakeChart->RemoveAllSeries();
+  SleepChart->RemoveAllSeries();
+  SummarySG->Clear();
+  CommandPanel->setEnabled(false);
+  loaded_ = false;
+}
+
+void TSleepScoreForm::SaveScoreFile() {
+  TSaveDialog& dialog = MainForm->SaveDialog;
+  dialog.FileName = ScoreFileName;
+  dialog.DefaultExt = "psf";
+  dialog.Filter = "Piezo Score File (*.psf)|*.psf";
+  dialog.FilterIndex = 1;
+  if (!dialog.Execute()) return;
+  ScoreFileName = dialog.FileName;
+  StoreScoreFile(ScoreFileName, Scores.Params.EpochCount());
+}
+
+bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount) {
+  if (WriteScoreFile(LocalPath(fileName), Scores.Params, Scores.States, stateCount)) return true;
+  MessageBox("Cannot save score file " + fileName + ".", "Error Message");
+  return false;
+}
+
+void TSleepScoreForm::FileSaveBitBtnClick() {
+  SaveScoreFile();
+  ClearActiveControl();
+}
+
+void TSleepScoreForm::ScoreBitBtnClick() {
+  AutoScore();
+  ShowSleepSummary();
+}
+
+void TSleepScoreForm::BitBtn1Click() { CopyPopupMenu->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
+
+void TSleepScoreForm::CopySummaryToClipboard1Click() {
+  SummarySG->CopyToClipboard();
+  ClearActiveControl();
+}
+
+void TSleepScoreForm::CopyWakePlotToClipboard1Click() {
+  WakeChart->CopyToClipboard();
+  ClearActiveControl();
+}
+
+void TSleepScoreForm::CopySleepPlotToClipboard1Click() {
+  SleepChart->CopyToClipboard();
+  ClearActiveControl();
+}
+
+void TSleepScoreForm::RawDataButtonClick() {
+  SleepDataForm->ShowForm();
+  SleepDataForm->ShowSleepPage();
+}
+
+void TSleepScoreForm::ClearActiveControl() {
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+}

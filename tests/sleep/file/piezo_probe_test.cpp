@@ -25,7 +25,7 @@ TEST(PiezoProbe, ReadsTheVersionAndTypeOnlyFromWholeBlocks) {
       {"0x10001 whole", PiezoHead(0x10001, 'S', 500), true, 0x10001, true, 'S'},
       {"0x10002 whole, samples after", PiezoHead(0x10002, 'L', 600), true, 0x10002, true, 'L'},
       {"0x10002 cut", PiezoHead(0x10002, 'L', 499), true, 0x10002, false, 0},
-      {"version 100", PiezoHead(100, 0, 24), true, 100, false, 0},
+      {"version 100", PiezoHead(100, 0, 24), true, 100, true, 0},
       {"lead block only", PiezoHead(0x10002, 0, 0), true, 0x10002, false, 0},
       {"shorter than the lead block", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, 0, false, 0},
       {"empty", {}, false, 0, false, 0},

@@ -10,13 +10,14 @@
 
 inline uint16_t ReadU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
-inline int32_t ReadI32(const uint8_t* p) {
-  return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-                 (uint32_t(p[3]) << 24));
+inline uint32_t ReadU32(const uint8_t* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
+inline int32_t ReadI32(const uint8_t* p) { return int32_t(ReadU32(p)); }
+
 inline float ReadF32(const uint8_t* p) {
-  const uint32_t bits = uint32_t(ReadI32(p));
+  const uint32_t bits = ReadU32(p);
   float value;
   std::memcpy(&value, &bits, sizeof value);
   return value;

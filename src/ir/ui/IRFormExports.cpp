@@ -1,0 +1,89 @@
+// The locomotion window's copy and save menus: tables and charts to the
+// clipboard, the workbook of the three summaries, the charts as metafiles and
+// the raw data list.
+#include "ir/ui/IRForm.h"
+
+#include "app/MainForm.h"
+#include "platform/Application.h"
+#include "platform/DialogSeam.h"
+#include "platform/FileDialogs.h"
+#include "platform/Handlers.h"
+#include "platform/ResultGrid.h"
+#include "platform/chart/Chart.h"
+#include "platform/plot3d/Plot3D.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+const QString kExcelFilter = "Excel document (*.XLS)|*.xls";
+const QString kMetafileFilter = "Windows Metafile (*.WMF)|*.wmf";
+
+void AddItem(QMenu* menu, const QString& text, std::function<void()> action) {
+  QObject::connect(menu->addAction(text), &QAction::triggered, menu,
+                   [action = std::move(action)] { TApplication::Guard(action); });
+}
+
+}  // namespace
+
+void TIRForm::BuildExportMenus() {
+  CopyPopupMenu = new QMenu(this);
+  CopyPopupMenu->setObjectName("CopyPopupMenu");
+  AddItem(CopyPopupMenu, "Copy Data to Clipboard", [this] { DataSG->CopyToClipboard(); });
+  AddItem(CopyPopupMenu, "Copy Selected Data to Clipboard", [this] { DataSG->CopySelectionToClipboard(); });
+  AddItem(CopyPopupMenu, "Copy Travel Pattern to Clipboard", [this] { CageChart->CopyToClipboard(); });
+  AddItem(CopyPopupMenu, "Copy Activity Plot to Clipboard", [this] { ActChart->CopyToClipboard(); });
+  AddItem(CopyPopupMenu, "Copy H-Move Plot to Clipboard", [this] { TravelChart->CopyToClipboard(); });
+  AddItem(CopyPopupMenu, "Copy 3D Grid Plot  to Clipboad", [this] { Plot3D->CopyToClipboard(); });
+
+  SavePopupMenu = new QMenu(this);
+  SavePopupMenu->setObjectName("SavePopupMenu");
+  AddItem(SavePopupMenu, "Save Data To Excel File", [this] { SaveWorkbook(); });
+  AddItem(SavePopupMenu, "Save Travel Pattern Plot to  Windows Metafile",
+          [this] { SaveChart(CageChart, "-Cage.WMF"); });
+  AddItem(SavePopupMenu, "Save Activity Plot to Windows Metafile", [this] { SaveChart(ActChart, "-Activity.WMF"); });
+  AddItem(SavePopupMenu, "Save H-Move Plot  to Windows Metafile", [this] { SaveChart(TravelChart, "-Travel.WMF"); });
+  // The light-dark time chart alone, under the activity chart's name.
+  AddItem(SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile",
+          [this] { SaveChart(LightDarkTimeChart, "-Activity.WMF"); });
+
+  OnClick(CopyBitBtn, [this] { CopyPopupMenu->popup(QPoint(100, 100)); });
+  OnClick(SaveBitBtn, [this] { SavePopupMenu->popup(QPoint(100, 100)); });
+  OnClick(SaveListBitBtn, [this] { SaveList(); });
+  OnClick(ListBitBtn, [this] { CopyList(); });
+}
+
+QString TIRForm::AskSavePath(const QString& filter, const QString& proposedName) {
+  TSaveDialog& dialog = MainForm->SaveDialog;
+  dialog.Filter = filter;
+  if (!proposedName.isEmpty()) dialog.FileName = proposedName;
+  return dialog.Execute() ? dialog.FileName : QString();
+}
+
+void TIRForm::SaveWorkbook() {
+  const QString path = AskSavePath(kExcelFilter, IRBaseName + ".XLS");
+  if (path.isEmpty()) return;
+  std::vector<TGridSheet> sheets = {{"Sheet1", ConciseDataSG}, {"Sheet2", CompleteDataSG}};
+  if (LightDarkRadioButton->isChecked()) sheets.push_back({"Sheet3", LightDarkDataSG});
+  TResultGrid::SaveToXLSSheets(path, sheets);
+}
+
+void TIRForm::SaveChart(TChart* chart, const QString& suffix) {
+  const QString path = AskSavePath(kMetafileFilter, IRBaseName + suffix);
+  if (!path.isEmpty()) chart->SaveToMetafile(path);
+}
+
+// The dialog keeps whatever name its last user left in it.
+void TIRForm::SaveList() {
+  const QString path = AskSavePath(kExcelFilter);
+  if (!path.isEmpty()) ListSG->SaveToXLS(path);
+}
+
+void TIRForm::CopyList() {
+  ListSG->CopyToClipboard();
+  MessageBox("Data list has been copied to Clipboard", "Message");
+}

@@ -1,0 +1,236 @@
+// The locomotion window's side of reading .ira recordings: what a load shows
+// and how it prepares the analysis.
+#include "ir/ui/IRForm.h"
+
+#include "app/ExpInfoForm.h"
+#include "common/Cp1252.h"
+#include "group/ui/SummaryForm.h"
+#include "ir/file/AnalysisWindow.h"
+#include "ir/file/BlockSizeRule.h"
+#include "ir/file/IRLoader.h"
+#include "ir/file/ProtocolMode.h"
+#include "ir/file/RecordingTimes.h"
+#include "ir/ui/FreezForm.h"
+#include "platform/DialogSeam.h"
+#include "platform/Paths.h"
+#include "platform/ResultGrid.h"
+#include "platform/StringGrid.h"
+#include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+#include "platform/plot3d/Plot3D.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+
+#include <string>
+
+namespace {
+
+std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+QString HeaderText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+QDate ToQDate(const TCalendarDate& d) { return QDate(d.Year, d.Month, d.Day); }
+QTime ToQTime(const TClockTime& t) { return QTime(t.Hour, t.Minute, t.Second); }
+
+// Checks a mode radio button without running its click handler: the load
+// applies the mode's layout itself and analyses once at its end.
+void CheckQuietly(QRadioButton* button) {
+  const QSignalBlocker quiet(button);
+  button->setChecked(true);
+}
+
+}  // namespace
+
+void TIRForm::OpenIRFile(const QString& fileName) {
+  const TIRResult<TIRLoaded> loaded =
+      OpenIRRecording(SubjectData, LocalPath(fileName), SpeciesGeometry(Species()).Beams);
+  if (!loaded.Ok()) {
+    MessageBox(loaded.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
+                                                        : QString::fromStdString(loaded.Message),
+               "Message");
+    return;
+  }
+  const TIRFileInfo& info = loaded.Value.Info;
+  EntryRecord = 0;
+  IRFileName = fileName;
+  IRBaseName = BaseNameOf(fileName);
+  IdBlock = info.IdBlock;
+  Label25->setText(QString::number(info.Version));
+  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
+  ShowIRFileInfo();
+  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
+  SetProtocolMode();
+  InitAnalysisWindow();
+  EntryRecordLabel->setText("Entry Record = " + QString::number(EntryRecord));
+  EntryToBoxLabel->setText("Latency To Box (sec)= " + QString::number(double(EntryRecord) / SubjectData.RecordRate));
+  TraceTimeRangeListBox->setEnabled(true);
+  if (SubjectData.RecordingSeconds <= 2000) {
+    SubjectData.Freez.Points.resize(size_t(SubjectData.RecordCount) + 2);
+    if (FreezForm) FreezForm->SetupFreezeTable();
+  }
+  // The one analysis of the load, with the layout the protocol code chose.
+  if (FileProtocol == "LIGH") {
+    SetLightDarkMode();
+    ShowLightDarkResults();
+  } else {
+    RunAnalysis();
+  }
+}
+
+bool TIRForm::LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, int32_t endSeconds) {
+  const TIRResult<TIRLoaded> loaded = LoadIRRecordingForGroup(
+      SubjectData, LocalPath(fileName), SpeciesGeometry(Species()).Beams, delaySeconds, endSeconds);
+  if (!loaded.Ok()) return false;
+  EntryRecord = loaded.Value.EntryRecord;
+  IRFileName = fileName;
+  IRBaseName = BaseNameOf(fileName);
+  IdBlock = loaded.Value.Info.IdBlock;
+  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
+  ShowIRFileInfo();
+  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
+  setWindowTitle(fileName);
+  TraceTimeRangeListBox->setEnabled(true);
+  return true;
+}
+
+int32_t TIRForm::ProbeIRFileLength(const QString& fileName) {
+  const TIRResult<TIRFileInfo> probe = ProbeIRFile(LocalPath(fileName));
+  if (probe.Ok()) return probe.Value.RecordingSeconds;
+  MessageBox(probe.Error == TIRFileError::CannotOpen ? QString("Cannot open file")
+                                                     : QString::fromStdString(probe.Message),
+             "Error message");
+  return 0;
+}
+
+void TIRForm::CloseIRFile() {
+  if (!IsRecordingLoaded()) return;
+  ResetCageChart();
+  ActChart->RemoveAllSeries();
+  TravelChart->RemoveAllSeries();
+  TraceTimeRangeListBox->clear();
+  TraceTimeRangeListBox->setEnabled(false);
+  Plot3D->Clear();
+  for (TResultGrid* grid : {DataSG, CompleteDataSG, LightDarkDataSG, ConciseDataSG, ListSG}) grid->Clear();
+  for (int row = 1; row < FileInfoSG->RowCount(); ++row) FileInfoSG->SetCell(1, row, "");
+  setWindowTitle("Locomotion");
+  SubjectData.Freez.Clear();
+  SubjectData.File.clear();
+}
+
+void TIRForm::SetDefaultBlockSize(int64_t lengthSeconds) {
+  const TBlockSize b = DefaultBlockSize(lengthSeconds, FileProtocol.toStdString());
+  BlockSizeSecUpDown->SetPosition(int16_t(b.Seconds));
+  BlockSizeHourUpDown->SetPosition(int16_t(b.Hours));
+  BlockSizeMinUpDown->SetPosition(int16_t(b.Minutes));
+}
+
+void TIRForm::SetProtocolMode() {
+  FileProtocol = QString::fromStdString(SubjectData.Header.Protocol);
+  if (ExpInfoForm) ExpInfoForm->ProtocolLabel->setText("Protocol: " + FileProtocol);
+  const TProtocolMode mode = ProtocolModeFor(SubjectData.Header.Protocol);
+  if (mode.SetsZoneGrid) SetZoneGrid(mode.ZoneCols, mode.ZoneRows);
+  switch (mode.Radio) {
+    case TProtocolRadio::Locomotion:
+      // A locomotion recording after a light-dark one gets its own zones back.
+      CheckQuietly(LocomotionRadioButton);
+      RegionDefinitionGroupBox->setEnabled(true);
+      ApplyLocomotionLayout();
+      break;
+    case TProtocolRadio::Social:
+      if (!SocialRadioButton->isChecked()) {
+        CheckQuietly(SocialRadioButton);
+        ApplySocialLayout();
+      }
+      break;
+    case TProtocolRadio::LightDark:
+      if (!LightDarkRadioButton->isChecked()) {
+        CheckQuietly(LightDarkRadioButton);
+        ApplyLightDarkLayout();
+      }
+      break;
+    case TProtocolRadio::None:
+      break;
+  }
+  if (mode.ShowsFreezing && FreezForm) {
+    FreezForm->ShowForm();
+    FreezForm->SetupFreezeTable();
+  }
+}
+
+void TIRForm::ShowRecordingLength() {
+  const TTimeSpanParts length = SplitTimeSpan(SubjectData.RecordingSeconds);
+  DataDayUpDown->SetPosition(int16_t(length.Days));
+  DataHourUpDown->SetPosition(int16_t(length.Hours));
+  DataMinUpDown->SetPosition(int16_t(length.Minutes));
+  DataSecUpDown->SetPosition(int16_t(length.Seconds));
+}
+
+void TIRForm::ShowIRFileInfo() {
+  const IRFileHeader& h = SubjectData.Header;
+  const TRecordingTimes t = ComputeRecordingTimes(h, SubjectData.RecordingSeconds);
+  ShowRecordingLength();
+  RecStart = QDateTime(ToQDate(t.StartDate), ToQTime(t.StartTime));
+  if (ExpInfoForm) {
+    ExpInfoForm->SubjectLabel->setText(HeaderText(h.Subject));
+    ExpInfoForm->ResearcherLabel->setText(HeaderText(h.Researcher));
+    ExpInfoForm->ExpLabel->setText(HeaderText(h.Experiment));
+    ExpInfoForm->CommentLabel->setText(HeaderText(h.Comment));
+  }
+  const char* const names[] = {"IR File Info", "Start Date", "Start Time", "End Date",
+                               "End Time", "Recording Length", "Number of Records"};
+  for (int row = 0; row < 7; ++row) FileInfoSG->SetCell(0, row, names[row]);
+  FileInfoSG->SetCell(1, 0, "Value");
+  FileInfoSG->SetCell(1, 1, FormatDate(t.StartDate));
+  FileInfoSG->SetCell(1, 2, FormatClock(t.StartTime));
+  FileInfoSG->SetCell(1, 3, FormatDate(t.EndDate));
+  FileInfoSG->SetCell(1, 4, FormatClock(t.EndTime));
+  FileInfoSG->SetCell(1, 5, FormatRecordingLength(t.Length));
+  FileInfoSG->SetCell(1, 6, std::to_string(SubjectData.RecordCount));
+  StartDatePicker->setDate(ToQDate(t.StartDate));
+  StartTimePicker->setTime(ToQTime(t.StartTime));
+  EndDatePicker->setDate(ToQDate(t.EndDate));
+  EndTimePicker->setTime(ToQTime(t.EndTime));
+  CheckAnalysisWindow(false);
+}
+
+void TIRForm::InitAnalysisWindow() {
+  ShowRecordingLength();
+  DelaySeconds = 0;
+  for (TUpDown* u : {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}) u->SetPosition(0);
+  AnalysisSeconds = SubjectData.RecordingSeconds - DelaySeconds;
+  const TTimeSpanParts length = SplitTimeSpan(AnalysisSeconds);
+  AnalysisDayUpDown->SetPosition(int16_t(length.Days));
+  AnalysisHourUpDown->SetPosition(int16_t(length.Hours));
+  AnalysisMinUpDown->SetPosition(int16_t(length.Minutes));
+  AnalysisSecUpDown->SetPosition(int16_t(length.Seconds));
+  SetDefaultBlockSize(AnalysisSeconds);
+}
+
+bool TIRForm::CheckAnalysisWindow(bool showMessages) {
+  const TAnalysisRangeControls controls{
+      DelayDayUpDown->Position(),    DelayHourUpDown->Position(),    DelayMinUpDown->Position(),
+      DelaySecUpDown->Position(),    AnalysisDayUpDown->Position(),  AnalysisHourUpDown->Position(),
+      AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position()};
+  const bool summaryActive = SummaryForm && SummaryForm->IsActive();
+  const TAnalysisWindowCheck check = ::CheckAnalysisWindow(controls, SubjectData.RecordRate, SubjectData.RecordCount,
+                                                           EntryRecord, summaryActive);
+  DelaySeconds = check.DelaySeconds;
+  AnalysisSeconds = check.AnalysisSeconds;
+  FirstRecord = check.FirstRecord;
+  EndRecord = check.EndRecord;
+  if (showMessages && check.DelayTooShort)
+    MessageBox("Analysis Delay is too short. Animal has not been detected.", "Message");
+  if (showMessages && check.ExceedsData)
+    MessageBox("Analysis period exceeds data length. Reduce Analysis Delay or Analysis Length.", "Message");
+  if (check.Fits()) StartTimeOfDay = StartTimePicker->time().msecsSinceStartOfDay() / 86400000.0;
+  return check.Fits();
+}

@@ -1,0 +1,57 @@
+// The recordings in samples/ open as a new user opens them: each loads, and
+// its header chooses the analysis mode and time block the README describes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ir/file/BlockSizeRule.h"
+#include "ir/file/IRLoader.h"
+#include "ir/file/ProtocolMode.h"
+#include "ir/file/RecordingTimes.h"
+
+namespace {
+
+const std::filesystem::path kSamples = std::filesystem::path(__FILE__).parent_path() / "../../../samples";
+
+}  // namespace
+
+TEST(IraSamples, EachLoadsWithTheModeOfItsTest) {
+  struct TCase {
+    const char* file;
+    const char* protocol;
+    int32_t seconds;
+    TProtocolRadio radio;
+    bool freezing;
+    int blockMinutes;
+  } const cases[] = {
+      {"open-field.ira", "LOCO", 3600, TProtocolRadio::Locomotion, false, 5},
+      {"light-dark.ira", "LIGH", 600, TProtocolRadio::LightDark, false, 2},
+      {"social.ira", "SOCI", 600, TProtocolRadio::Social, false, 2},
+      {"fear-conditioning.ira", "TONE", 900, TProtocolRadio::None, true, 2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    TSubjectData subject;
+    const auto r = OpenIRRecording(subject, (kSamples / c.file).string(), kMouseBeamGeometry);
+    ASSERT_TRUE(r.Ok()) << r.Message;
+    EXPECT_EQ(r.Value.Info.Version, 0x10002u);
+    EXPECT_EQ(subject.Header.Protocol, c.protocol);
+    EXPECT_EQ(subject.RecordRate, 4);
+    EXPECT_EQ(subject.RecordingSeconds, c.seconds);
+    EXPECT_EQ(subject.Header.Subject, "Mouse 12");
+    EXPECT_FALSE(subject.Header.MetalTop());
+    const TProtocolMode mode = ProtocolModeFor(subject.Header.Protocol);
+    EXPECT_EQ(mode.Radio, c.radio);
+    EXPECT_EQ(mode.ShowsFreezing, c.freezing);
+    const TBlockSize block = DefaultBlockSize(subject.RecordingSeconds, subject.Header.Protocol);
+    EXPECT_EQ(block.Hours * 60 + block.Minutes + block.Seconds / 60, c.blockMinutes);
+    const TRecordingTimes times = ComputeRecordingTimes(subject.Header, subject.RecordingSeconds);
+    EXPECT_EQ(FormatDate(times.StartDate), "2026-03-16");
+  }
+}
+
+TEST(IraSamples, AllSamplesTogetherStayUnderTwoMegabytes) {
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kSamples)) bytes += entry.file_size();
+  EXPECT_LT(bytes, 2u * 1024 * 1024);
+}
