@@ -205,11 +205,12 @@ void TIRForm::ConnectOptionHandlers() {
       ShowLightDarkBoxSummary();
       PlotLightDarkCharts();
     });
-  OnClick(TraceBitBtn, [this] {
-    ShowTrace = ShowTracePoints = 1;
-    CageChart->Invalidate();  // the cage drawing draws the trace of the chosen time range
+  OnClick(TraceBitBtn, [this] { TraceBitBtnClick(); });
+  OnSelect(TraceTimeRangeListBox, [this] {
+    Plot3DGrid();
+    // A trace shown follows the chosen range.
+    if (Replay.ShowTrace) SetPlayWindow();
   });
-  OnSelect(TraceTimeRangeListBox, [this] { Plot3DGrid(); });
   OnMouseUp(MarginCheckBox, [this] {
     if (TraceTimeRangeListBox->isEnabled()) Plot3DGrid();
   });
@@ -224,6 +225,7 @@ void TIRForm::ConnectOptionHandlers() {
   });
   new TResizeFilter(TravelChartPanel, [this] { TravelChartPanelResize(); });
   new TResizeFilter(LightDarkChartPanel, [this] { LightDarkChartPanelResize(); });
+  new TResizeFilter(ResultChartTabSheet, [this] { ResultChartTabSheetResize(); });
 }
 
 void TIRForm::TravelChartPanelResize() {
