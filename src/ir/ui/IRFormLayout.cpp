@@ -300,7 +300,6 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   RecordScrollBar->setPageStep(0);
   RecordScrollBar->setToolTip("Replay position");
   cage->addWidget(BuildCageArea(), 1);
-  cage->addWidget(RecordScrollBar);
   cage->addWidget(BuildReplayControls());
   layout2D->addWidget(TravelChartPanel, 1);
   auto* rangeBox = NewControl<QGroupBox>("TimeRangeGroupBox", "Time Range");
@@ -330,7 +329,8 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   return TravelPatternTabSheet;
 }
 
-// The replay buttons and the clock of the replay position, below the cage.
+// Below the cage: the scroll bar with the clock of the replay position, and
+// the replay buttons.
 QWidget* TIRForm::BuildReplayControls() {
   PlayBitBtn = NewControl<QPushButton>("PlayBitBtn", "Play");
   FF2XBitBtn = NewControl<QPushButton>("FF2XBitBtn", "2 X FF");
@@ -341,13 +341,18 @@ QWidget* TIRForm::BuildReplayControls() {
   ClearBitBtn = NewControl<QPushButton>("ClearBitBtn", "Clear");
   PlayTimeStaticText = NewControl<QLabel>("PlayTimeStaticText", "Time");
   PlayTimeStaticText->setToolTip("Date and time of the replay position");
-  QWidget* row = Row({PlayBitBtn, FF2XBitBtn, FFBitBtn, RewindBitBtn, PauseBitBtn, StopBitBtn, ClearBitBtn,
-                      PlayTimeStaticText},
-                     "ReplayPanel");
-  static_cast<QHBoxLayout*>(row->layout())->insertStretch(7);
+  PlayTimeStaticText->setMinimumWidth(PlayTimeStaticText->fontMetrics().horizontalAdvance("0000-00-00 00:00:00 "));
+  auto* panel = NewControl<QWidget>("ReplayPanel");
+  auto* layout = new QGridLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(RecordScrollBar, 0, 0);
+  layout->addWidget(PlayTimeStaticText, 0, 1);
+  layout->addWidget(Row({PlayBitBtn, FF2XBitBtn, FFBitBtn, RewindBitBtn, PauseBitBtn, StopBitBtn, ClearBitBtn},
+                        "ReplayButtonPanel"),
+                    1, 0, 1, 2);
   PlayTimer = new TTimer(this, 25, [this] { PlayTimerTimer(); });
   PlayTimer->setObjectName("PlayTimer");
-  return row;
+  return panel;
 }
 
 // How the trace and the replay are drawn, and which beams are shown.
