@@ -38,21 +38,6 @@ QGroupBox* RadioGroup(const char* name, const QString& caption, std::initializer
 
 QRadioButton* NewRadio(const char* name, const QString& caption) { return NewControl<QRadioButton>(name, caption); }
 
-// Runs handler after every resize of widget.
-class TResizeFilter : public QObject {
- public:
-  TResizeFilter(QWidget* widget, THandler handler) : QObject(widget), handler_(std::move(handler)) {
-    widget->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) TApplication::Guard(handler_);
-    return false;
-  }
-
- private:
-  THandler handler_;
-};
-
 TColorBox* NewColorBox(const char* name, const QColor& color, const QString& holds) {
   auto* box = NewControl<TColorBox>(name);
   box->SetSelected(color);
@@ -223,9 +208,9 @@ void TIRForm::ConnectOptionHandlers() {
     Plot3D->ZAxisColor = ZAxisColorBox->Selected();
     Plot3D->update();
   });
-  new TResizeFilter(TravelChartPanel, [this] { TravelChartPanelResize(); });
-  new TResizeFilter(LightDarkChartPanel, [this] { LightDarkChartPanelResize(); });
-  new TResizeFilter(ResultChartTabSheet, [this] { ResultChartTabSheetResize(); });
+  OnEvent(TravelChartPanel, QEvent::Resize, [this] { TravelChartPanelResize(); });
+  OnEvent(LightDarkChartPanel, QEvent::Resize, [this] { LightDarkChartPanelResize(); });
+  OnEvent(ResultChartTabSheet, QEvent::Resize, [this] { ResultChartTabSheetResize(); });
 }
 
 void TIRForm::TravelChartPanelResize() {

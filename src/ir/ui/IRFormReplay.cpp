@@ -3,7 +3,6 @@
 
 #include "ir/replay/CageAxes.h"
 #include "ir/ui/CagePainter.h"
-#include "platform/Application.h"
 #include "platform/Handlers.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
@@ -17,25 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
-// Runs a handler when the control takes the keyboard focus.
-class TFocusFilter : public QObject {
- public:
-  TFocusFilter(QWidget* control, THandler handler) : QObject(control), handler_(std::move(handler)) {
-    control->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) TApplication::Guard(handler_);
-    return false;
-  }
-
- private:
-  THandler handler_;
-};
-
-}  // namespace
-
 void TIRForm::ConnectReplayHandlers() {
   const std::pair<QPushButton*, TReplayButton> buttons[] = {
       {PlayBitBtn, TReplayButton::Play},     {FF2XBitBtn, TReplayButton::FF2X}, {FFBitBtn, TReplayButton::FF10},
@@ -43,7 +23,7 @@ void TIRForm::ConnectReplayHandlers() {
       {ClearBitBtn, TReplayButton::Clear}};
   for (const auto& [button, which] : buttons) OnClick(button, [this, which] { ReplayButtonClick(which); });
   OnChange(RecordScrollBar, [this] { RecordScrollBarChange(); });
-  new TFocusFilter(RecordScrollBar, [this] { RecordScrollBarEnter(); });
+  OnEvent(RecordScrollBar, QEvent::FocusIn, [this] { RecordScrollBarEnter(); });
   OnMouseUp(ShowSensorCheckBox, [this] { ShowSensorCheckBoxMouseUp(); });
   // The drawing options show at once.
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{TopSensorCheckBox, RawDataRadioButton,
