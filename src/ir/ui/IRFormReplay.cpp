@@ -99,7 +99,9 @@ void TIRForm::RecordScrollBarEnter() { Replay.EnterScrollBar(); }
 
 void TIRForm::RecordScrollBarChange() {
   if (RecordScrollBar->value() != Replay.Position) Replay.Scrub(RecordScrollBar->value(), ReplaySource());
-  CageChart->Invalidate();
+  // Only the replay position moves with the scroll bar; a long trace is not
+  // drawn again for nothing.
+  if (Replay.Playing) CageChart->Invalidate();
 }
 
 void TIRForm::TraceBitBtnClick() {
