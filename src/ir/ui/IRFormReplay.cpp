@@ -54,7 +54,8 @@ TReplaySource TIRForm::ReplaySource() const {
 // The scroll bar, the timer, the time-range list and the clock follow the
 // replay; moving the scroll bar repaints the cage chart through its handler.
 void TIRForm::ShowReplayState() {
-  PlayTimer->setInterval(Replay.TimerInterval);
+  // A running timer restarts when its interval is set.
+  if (PlayTimer->interval() != Replay.TimerInterval) PlayTimer->setInterval(Replay.TimerInterval);
   if (PlayTimer->Enabled() != Replay.TimerEnabled) PlayTimer->SetEnabled(Replay.TimerEnabled);
   TraceTimeRangeListBox->setEnabled(Replay.RangeListEnabled);
   PlayTimeStaticText->setText(QString::fromStdString(Replay.ClockText));
