@@ -32,7 +32,26 @@ class TMouseUpFilter : public QObject {
   bool delivering_ = false;
 };
 
+class TEventFilter : public QObject {
+ public:
+  TEventFilter(QObject* parent, int type, THandler handler)
+      : QObject(parent), type_(type), handler_(std::move(handler)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) TApplication::Guard(handler_);
+    return false;
+  }
+
+ private:
+  int type_;
+  THandler handler_;
+};
+
 }  // namespace
+
+void OnEvent(QWidget* control, int eventType, THandler handler) {
+  control->installEventFilter(new TEventFilter(control, eventType, std::move(handler)));
+}
 
 void OnClick(QAbstractButton* button, THandler handler) {
   QObject::connect(button, &QAbstractButton::clicked, button,

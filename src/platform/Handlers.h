@@ -25,6 +25,10 @@ void OnClick(QRadioButton* button, THandler handler);
 // has handled it (a check box or radio button has already changed state).
 void OnMouseUp(QWidget* control, THandler handler);
 
+// Runs the handler after the control has seen each event of the type (a
+// resize, the keyboard focus coming in, ...).
+void OnEvent(QWidget* control, int eventType, THandler handler);
+
 // A scroll bar's or track bar's change handler runs on every actual change of
 // its position, also when code sets it.
 void OnChange(QAbstractSlider* slider, THandler handler);

@@ -67,6 +67,26 @@ TEST_F(HandlersTest, MouseUpRunsOnlyOnUserActionAfterTheStateChanged) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(HandlersTest, EventHandlerRunsOnItsEventTypeOnlyAndThroughTheGuard) {
+  QLabel label("panel");
+  label.resize(100, 20);
+  label.show();
+  QApplication::processEvents();
+  OnEvent(&label, QEvent::Resize, [&] {
+    ++runs;
+    EXPECT_EQ(label.width(), 333);  // after the control has its new size
+    throw std::runtime_error("caught by the guard");
+  });
+  TScriptedDialogs dialogs;
+  label.resize(333, 20);
+  QApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+  label.setText("no resize");
+  QApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(dialogs.Messages.size(), 1u);
+}
+
 TEST_F(HandlersTest, CodeSettingCheckBoxListOrUpDownRunsNoHandler) {
   auto* box = Add(new QCheckBox("Metal Top"));
   auto* list = Add(new QListWidget);

@@ -29,6 +29,8 @@ TIRForm::TIRForm(QWidget* owner)
   layout->addLayout(body, 1);
   ConnectHandlers();
   ConnectOptionHandlers();
+  ConnectReplayHandlers();
+  ConnectChartHandlers();
   BuildExportMenus();
   InitIRForm();
   InitLabelTables();
@@ -91,8 +93,6 @@ void TIRForm::InitIRForm() {
   TrailingSeconds = 10;
   ShowSensors = 1;
   SetCageGeometry();
-  PlayDirection = 1;
-  PlaySpeed = 1;
 }
 
 TSpecies TIRForm::Species() const { return RatRadioButton->isChecked() ? TSpecies::Rat : TSpecies::Mouse; }
@@ -113,7 +113,8 @@ void TIRForm::SetCageGeometry() {
   }
   CageChart->BottomAxis().SetMinMax(-1, g.ChartMaxX);
   CageChart->LeftAxis().SetMinMax(-1, g.ChartMaxY);
-  DrawBeams();
+  Series4.SetBounds(0, 0, g.CageLength, g.CageWidth);
+  CageChart->Invalidate();  // the beam markers of the species
   const TZoneGridSize zones = DefaultZoneGrid(Mode());
   RegionColsUpDown->SetPosition(int16_t(zones.Cols));
   RegionRowsUpDown->SetPosition(int16_t(zones.Rows));
@@ -176,14 +177,4 @@ void TIRForm::ShowLightDarkBoxSummary() {
   FillLightDarkSummary(LightDarkDataSG);
 }
 
-void TIRForm::ResetCageChart() {
-  ShowTrace = ShowTracePoints = Playing = 0;
-  CageChart->Invalidate();
-}
 
-void TIRForm::StopPlayback() {
-  Playing = 0;
-  RecordScrollBar->setValue(0);
-  ResetCageChart();
-  TraceTimeRangeListBox->setEnabled(true);
-}

@@ -3,9 +3,14 @@
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionAnalysis.h"
 #include "ir/model/SubjectData.h"
+#include "ir/charts/ResultChartData.h"
+#include "ir/replay/BeamStates.h"
+#include "ir/replay/Replay.h"
 #include "ir/tables/AnalysisSettings.h"
 #include "ir/tables/ResultTables.h"
+#include "ir/ui/ResultSeries.h"
 #include "platform/Forms.h"
+#include "platform/chart/ChartShape.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,12 +31,15 @@ class QScrollBar;
 class QTabWidget;
 class QTimeEdit;
 class TChart;
+class TChartAxis;
 class TColorBox;
 class TChartSeries;
 class TPlot3D;
 class TResultGrid;
 class TStringGrid;
+class TTimer;
 class TUpDown;
+struct TCageScene;
 
 // The locomotion window: the infrared-beam recording, its analysis and results.
 // The operations other windows call are virtual so that their tests can
@@ -145,6 +153,23 @@ class TIRForm : public TForm {
   QPushButton* ColorOKButton;
   QWidget* Panel19;  // fills the cage panel beyond the cage drawing's aspect
 
+  // Replay and cage drawing (IRFormReplay.cpp).
+  QPushButton* PlayBitBtn;
+  QPushButton* FF2XBitBtn;
+  QPushButton* FFBitBtn;
+  QPushButton* RewindBitBtn;
+  QPushButton* PauseBitBtn;
+  QPushButton* StopBitBtn;
+  QPushButton* ClearBitBtn;
+  QLabel* PlayTimeStaticText;
+  TTimer* PlayTimer;
+  TUpDown* TraceWidthUpDown;
+  QRadioButton* RawDataRadioButton;
+  QRadioButton* AverageCorrectionRadioButton;
+  QCheckBox* ShowSensorCheckBox;
+  QCheckBox* TopSensorCheckBox;
+  TChartShape Series4;  // the cage outline
+
   // Copy and save menus (IRFormExports.cpp).
   QMenu* CopyPopupMenu;
   QMenu* SavePopupMenu;
@@ -169,12 +194,13 @@ class TIRForm : public TForm {
   std::optional<TAnalysisSettings> LastAnalysis;
   uint8_t ZoneGridSet = 0;
   uint8_t ShowSensors = 1;
-  uint8_t ShowTrace = 0;
-  uint8_t Playing = 0;
-  uint8_t ShowTracePoints = 0;
   int32_t TrailingSeconds = 10;
-  int32_t PlayDirection = 1;
-  int32_t PlaySpeed = 1;
+  // The replay position, its direction and speed, its range and the trace
+  // and replay drawing flags, with the state of the controls it drives.
+  TReplay Replay;
+  // The beams of the last replay position drawn; the beam markers show them.
+  TBeamStates ReplayBeams;
+  TResultSeries ResultSeries;
 
   // Whether a recording is loaded.
   virtual bool IsRecordingLoaded() const { return !SubjectData.File.empty(); }
@@ -201,13 +227,26 @@ class TIRForm : public TForm {
   virtual void ShowConciseSummary();
   void ShowCompleteSummary();
   void ShowLightDarkBoxSummary();
+  // The replay (IRFormReplay.cpp).
+  void SetPlayWindow();
+  void StartPlayback(int direction, int speed);
   void StopPlayback();
+  void ReplayButtonClick(TReplayButton button);
+  void PlayTimerTimer();
+  void RecordScrollBarChange();
+  void RecordScrollBarEnter();
+  void TraceBitBtnClick();
+  void ShowSensorCheckBoxMouseUp();
   // The result charts' series, picked by the chart configuration by list position.
   std::array<TChartSeries*, 3> ActSeries{};
   std::array<TChartSeries*, 2> TravelSeries{};
-  // Rebuild the result charts from the complete table.
-  virtual void PlotActivityChart() {}
-  virtual void PlotTravelChart() {}
+  // Rebuild the charts from the result tables (IRFormCharts.cpp).
+  virtual void PlotActivityChart();
+  virtual void PlotTravelChart();
+  void PlotLightDarkCharts();
+  void PlotLightDarkEntries();
+  void Plot3DGrid();
+  void ResultChartTabSheetResize();
 
   TSpecies Species() const;
   TAnalysisMode Mode() const;
@@ -228,6 +267,10 @@ class TIRForm : public TForm {
   QWidget* BuildChartOptions();
   QWidget* BuildTraceOptions();
   QWidget* BuildPlotColors();
+  QWidget* BuildReplayControls();
+  QWidget* BuildCageOptions();
+  void ConnectReplayHandlers();
+  void ConnectChartHandlers();
   void ConnectOptionHandlers();
   void BuildExportMenus();
   // The shared save dialog with filter (and, when given, the proposed file
@@ -273,11 +316,16 @@ class TIRForm : public TForm {
   void FillTimeRangeList();
   TLightDarkUnit LightDarkUnit() const;
 
-  // Filled in with the charts and the replay.
-  void DrawBeams() {}
-  void PlotLightDarkCharts() {}
-  void Plot3DGrid() {}
-  void StartPlayback(int direction, int speed) { (void)direction, (void)speed; }
+  // The replay's view of the last analysis and of the chosen time range.
+  TReplaySource ReplaySource() const;
+  // Scroll bar, timer, time-range list and clock as the replay has them.
+  void ShowReplayState();
+  TCageScene CageScene() const;
+
+  int ChartSectionOf() const;
+  TLightDarkBars LightDarkBars() const;
+  void ResultChartGetAxisLabel(TChartAxis& axis, int point, QString& label);
+  void ShowPlotConfig(TChart* chart, int callerCode, const QStringList& seriesNames);
 };
 
 extern TIRForm* IRForm;

@@ -95,5 +95,7 @@ void TIRForm::AnalyzeIRData() {
   PlotActivityChart();
   PlotTravelChart();
   Plot3DGrid();
+  // The replay runs over the new analysis window only.
+  SetPlayWindow();
   setWindowTitle(IRFileName);
 }

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
+#include "platform/Timer.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/plot3d/Plot3D.h"
@@ -299,7 +300,7 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   RecordScrollBar->setPageStep(0);
   RecordScrollBar->setToolTip("Replay position");
   cage->addWidget(BuildCageArea(), 1);
-  cage->addWidget(RecordScrollBar);
+  cage->addWidget(BuildReplayControls());
   layout2D->addWidget(TravelChartPanel, 1);
   auto* rangeBox = NewControl<QGroupBox>("TimeRangeGroupBox", "Time Range");
   auto* rangeLayout = new QVBoxLayout(rangeBox);
@@ -308,6 +309,7 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   TraceTimeRangeListBox->setToolTip("Time range of the trace, the replay and the 3-D plot");
   rangeLayout->addWidget(TraceTimeRangeListBox);
   rangeLayout->addWidget(BuildTraceOptions());
+  rangeLayout->addWidget(BuildCageOptions());
   rangeBox->setFixedWidth(200);
   layout2D->addWidget(rangeBox);
   TravelPageControl->addTab(page2D, "2D Travel Pattern");
@@ -325,6 +327,51 @@ QWidget* TIRForm::BuildTravelPatternPage() {
   TravelPageControl->setTabVisible(bar, false);
   layout->addWidget(TravelPageControl);
   return TravelPatternTabSheet;
+}
+
+// Below the cage: the scroll bar with the clock of the replay position, and
+// the replay buttons.
+QWidget* TIRForm::BuildReplayControls() {
+  PlayBitBtn = NewControl<QPushButton>("PlayBitBtn", "Play");
+  FF2XBitBtn = NewControl<QPushButton>("FF2XBitBtn", "2 X FF");
+  FFBitBtn = NewControl<QPushButton>("FFBitBtn", "10 X FF");
+  RewindBitBtn = NewControl<QPushButton>("RewindBitBtn", "Rewind");
+  PauseBitBtn = NewControl<QPushButton>("PauseBitBtn", "Pause");
+  StopBitBtn = NewControl<QPushButton>("StopBitBtn", "Stop");
+  ClearBitBtn = NewControl<QPushButton>("ClearBitBtn", "Clear");
+  PlayTimeStaticText = NewControl<QLabel>("PlayTimeStaticText", "Time");
+  PlayTimeStaticText->setToolTip("Date and time of the replay position");
+  PlayTimeStaticText->setMinimumWidth(PlayTimeStaticText->fontMetrics().horizontalAdvance("0000-00-00 00:00:00 "));
+  auto* panel = NewControl<QWidget>("ReplayPanel");
+  auto* layout = new QGridLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(RecordScrollBar, 0, 0);
+  layout->addWidget(PlayTimeStaticText, 0, 1);
+  layout->addWidget(Row({PlayBitBtn, FF2XBitBtn, FFBitBtn, RewindBitBtn, PauseBitBtn, StopBitBtn, ClearBitBtn},
+                        "ReplayButtonPanel"),
+                    1, 0, 1, 2);
+  PlayTimer = new TTimer(this, 25, [this] { PlayTimerTimer(); });
+  PlayTimer->setObjectName("PlayTimer");
+  return panel;
+}
+
+// How the trace and the replay are drawn, and which beams are shown.
+QWidget* TIRForm::BuildCageOptions() {
+  auto* box = NewControl<QGroupBox>("CageOptionsGroupBox", "Drawing");
+  auto* layout = new QVBoxLayout(box);
+  TraceWidthUpDown = NewUpDown("TraceWidthUpDown", 1, 6, 3);
+  RawDataRadioButton = NewControl<QRadioButton>("RawDataRadioButton", "Raw Data");
+  AverageCorrectionRadioButton = NewControl<QRadioButton>("AverageCorrectionRadioButton", "Average Correction");
+  AverageCorrectionRadioButton->setChecked(true);
+  ShowSensorCheckBox = NewControl<QCheckBox>("ShowSensorCheckBox", "Show Bottom Sensors");
+  ShowSensorCheckBox->setChecked(true);
+  TopSensorCheckBox = NewControl<QCheckBox>("TopSensorCheckBox", "Show Top Sensors");
+  layout->addWidget(LabelFor("Trace Width", TraceWidthUpDown));
+  layout->addWidget(TraceWidthUpDown);
+  for (QWidget* w : std::initializer_list<QWidget*>{RawDataRadioButton, AverageCorrectionRadioButton,
+                                                    ShowSensorCheckBox, TopSensorCheckBox})
+    layout->addWidget(w);
+  return box;
 }
 
 QWidget* TIRForm::BuildPlotPage() {

@@ -41,7 +41,7 @@ void TIRForm::SetLocomotionMode() {
 }
 
 void TIRForm::SetLightDarkMode() {
-  const bool wasPlaying = Playing != 0;
+  const bool wasPlaying = Replay.Playing;
   if (wasPlaying) StopPlayback();
   ApplyLightDarkLayout();
   CageChart->Invalidate();
@@ -50,22 +50,16 @@ void TIRForm::SetLightDarkMode() {
   ShowLightDarkBoxSummary();
   LightDarkChartPanel->setVisible(true);
   PlotLightDarkCharts();
-  if (wasPlaying) {
-    Playing = 1;
-    StartPlayback(PlayDirection, PlaySpeed);
-  }
+  if (wasPlaying) StartPlayback(Replay.PlayDirection, Replay.PlaySpeed);
 }
 
 void TIRForm::SetSocialMode() {
-  const bool wasPlaying = Playing != 0;
+  const bool wasPlaying = Replay.Playing;
   if (wasPlaying) StopPlayback();
   if (SocialRadioButton->isChecked()) {
     ApplySocialLayout();
     CageChart->Invalidate();
     RunAnalysis();
   }
-  if (wasPlaying) {
-    Playing = 1;
-    StartPlayback(PlayDirection, PlaySpeed);
-  }
+  if (wasPlaying) StartPlayback(Replay.PlayDirection, Replay.PlaySpeed);
 }

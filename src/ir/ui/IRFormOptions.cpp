@@ -38,21 +38,6 @@ QGroupBox* RadioGroup(const char* name, const QString& caption, std::initializer
 
 QRadioButton* NewRadio(const char* name, const QString& caption) { return NewControl<QRadioButton>(name, caption); }
 
-// Runs handler after every resize of widget.
-class TResizeFilter : public QObject {
- public:
-  TResizeFilter(QWidget* widget, THandler handler) : QObject(widget), handler_(std::move(handler)) {
-    widget->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) TApplication::Guard(handler_);
-    return false;
-  }
-
- private:
-  THandler handler_;
-};
-
 TColorBox* NewColorBox(const char* name, const QColor& color, const QString& holds) {
   auto* box = NewControl<TColorBox>(name);
   box->SetSelected(color);
@@ -205,11 +190,12 @@ void TIRForm::ConnectOptionHandlers() {
       ShowLightDarkBoxSummary();
       PlotLightDarkCharts();
     });
-  OnClick(TraceBitBtn, [this] {
-    ShowTrace = ShowTracePoints = 1;
-    CageChart->Invalidate();  // the cage drawing draws the trace of the chosen time range
+  OnClick(TraceBitBtn, [this] { TraceBitBtnClick(); });
+  OnSelect(TraceTimeRangeListBox, [this] {
+    Plot3DGrid();
+    // A trace shown follows the chosen range.
+    if (Replay.ShowTrace) SetPlayWindow();
   });
-  OnSelect(TraceTimeRangeListBox, [this] { Plot3DGrid(); });
   OnMouseUp(MarginCheckBox, [this] {
     if (TraceTimeRangeListBox->isEnabled()) Plot3DGrid();
   });
@@ -222,8 +208,9 @@ void TIRForm::ConnectOptionHandlers() {
     Plot3D->ZAxisColor = ZAxisColorBox->Selected();
     Plot3D->update();
   });
-  new TResizeFilter(TravelChartPanel, [this] { TravelChartPanelResize(); });
-  new TResizeFilter(LightDarkChartPanel, [this] { LightDarkChartPanelResize(); });
+  OnEvent(TravelChartPanel, QEvent::Resize, [this] { TravelChartPanelResize(); });
+  OnEvent(LightDarkChartPanel, QEvent::Resize, [this] { LightDarkChartPanelResize(); });
+  OnEvent(ResultChartTabSheet, QEvent::Resize, [this] { ResultChartTabSheetResize(); });
 }
 
 void TIRForm::TravelChartPanelResize() {

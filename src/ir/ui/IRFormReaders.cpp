@@ -72,7 +72,8 @@ void TIRForm::OpenIRFile(const QString& fileName) {
   InitAnalysisWindow();
   EntryRecordLabel->setText("Entry Record = " + QString::number(EntryRecord));
   EntryToBoxLabel->setText("Latency To Box (sec)= " + QString::number(double(EntryRecord) / SubjectData.RecordRate));
-  TraceTimeRangeListBox->setEnabled(true);
+  Replay.RangeListEnabled = true;
+  ShowReplayState();
   if (SubjectData.RecordingSeconds <= 2000) {
     SubjectData.Freez.Points.resize(size_t(SubjectData.RecordCount) + 2);
     if (FreezForm) FreezForm->SetupFreezeTable();
@@ -98,7 +99,8 @@ bool TIRForm::LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, 
   ShowIRFileInfo();
   RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
   setWindowTitle(fileName);
-  TraceTimeRangeListBox->setEnabled(true);
+  Replay.RangeListEnabled = true;
+  ShowReplayState();
   return true;
 }
 
@@ -117,7 +119,9 @@ void TIRForm::CloseIRFile() {
   ActChart->RemoveAllSeries();
   TravelChart->RemoveAllSeries();
   TraceTimeRangeListBox->clear();
-  TraceTimeRangeListBox->setEnabled(false);
+  // The replay starts again from nothing: no range, timer off, list disabled.
+  Replay = TReplay{};
+  ShowReplayState();
   Plot3D->Clear();
   for (TResultGrid* grid : {DataSG, CompleteDataSG, LightDarkDataSG, ConciseDataSG, ListSG}) grid->Clear();
   for (int row = 1; row < FileInfoSG->RowCount(); ++row) FileInfoSG->SetCell(1, row, "");

@@ -26,6 +26,8 @@ void ShowTable(TResultGrid* grid, const TTextTable& table) {
 }  // namespace
 
 void TIRForm::InitLabelTables() {
+  ActSeries = {&ResultSeries.Series7, &ResultSeries.Series8, &ResultSeries.Series9};
+  TravelSeries = {&ResultSeries.Series10, &ResultSeries.Series11};
   for (TChartSeries* series : ActSeries)
     if (series) series->Clear();
   for (TChartSeries* series : TravelSeries)

@@ -138,8 +138,8 @@ TEST_F(IRFormTablesTest, OptionHandlersChangeWhatTheySay) {
   form->TrailingLengthUpDown->stepBy(5);
   EXPECT_EQ(form->TrailingSeconds, 15);
   ClickAsUser(form->TraceBitBtn);
-  EXPECT_EQ(form->ShowTrace, 1);
-  EXPECT_EQ(form->ShowTracePoints, 1);
+  EXPECT_TRUE(form->Replay.ShowTrace);
+  EXPECT_TRUE(form->Replay.ShowTracePoints);
 }
 
 // Mouse-up handlers run only on the user's release; click handlers also when
