@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/UserInput.h"
+
 namespace {
 
 void Save(const QString& folder, const char* name) {
@@ -57,9 +59,8 @@ TEST(Screenshot, DISABLED_LocomotionPages) {
   Save(folder, "locomotion-3d.png");
 
   IRForm->PageControl->setCurrentWidget(IRForm->ResultChartTabSheet);
-  IRForm->MoveTimeRadioButton->setChecked(true);
-  IRForm->TXRealTimeRadioButton->setChecked(true);
-  IRForm->PlotTravelChart();
+  ClickAsUser(IRForm->MoveTimeRadioButton);
+  ClickAsUser(IRForm->TXRealTimeRadioButton);
   Save(folder, "locomotion-plot.png");
 
   IRForm->PageControl->setCurrentWidget(IRForm->DataSummaryTabSheet);
