@@ -22,27 +22,12 @@
 
 namespace {
 
-TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, int step = 1) {
-  auto* upDown = NewControl<TUpDown>(name);
-  upDown->SetRange(min, max);
-  upDown->SetPosition(position);
-  upDown->setSingleStep(step);
-  return upDown;
-}
-
-// A label naming a control: it becomes the control's accessible name too.
-QLabel* Caption(const QString& text, QWidget* control) {
-  auto* label = new QLabel(text);
-  label->setBuddy(control);
-  return label;
-}
-
 // Puts each control in the next cell of a row of the grid, with its caption
 // before it when it has one.
 void AddRow(QGridLayout* grid, int row, std::initializer_list<std::pair<QString, QWidget*>> cells) {
   int column = 0;
   for (const auto& [caption, control] : cells) {
-    if (!caption.isEmpty()) grid->addWidget(Caption(caption, control), row, column);
+    if (!caption.isEmpty()) grid->addWidget(LabelFor(caption, control), row, column);
     ++column;
     grid->addWidget(control, row, column++);
   }
@@ -64,9 +49,9 @@ QGroupBox* Group(const QString& title, QLayout* layout) {
 QHBoxLayout* FontRow(QComboBox* font, TUpDown* size, TColorBox* color) {
   auto* row = new QHBoxLayout;
   row->addWidget(font, 1);
-  row->addWidget(Caption("Size", size));
+  row->addWidget(LabelFor("Size", size));
   row->addWidget(size);
-  row->addWidget(Caption("Color", color));
+  row->addWidget(LabelFor("Color", color));
   row->addWidget(color);
   return row;
 }
@@ -125,7 +110,7 @@ QWidget* TPlotConfigForm::BuildGraphPage() {
   auto* title = new QGridLayout;
   AddRow(title, 0, {{"Title", GraphTitleEdit}});
   title->addLayout(Row({ShowGraphCheckBox, TitleAdjustCheckBox}), 1, 1);
-  title->addWidget(Caption("Font", GraphTitleFontComboBox), 2, 0);
+  title->addWidget(LabelFor("Font", GraphTitleFontComboBox), 2, 0);
   title->addLayout(FontRow(GraphTitleFontComboBox, GraphTitleFontSizeUpDown, TitleFontColorBox), 2, 1);
   title->addLayout(Row({GTFontStyleBoldCheckBox, GTFontStyleItalicCheckBox,
                         GTFontStyleUnderlineCheckBox, GTFontStyleStrikeOutCheckBox}),
@@ -143,7 +128,7 @@ QWidget* TPlotConfigForm::BuildGraphPage() {
   auto* legend = new QVBoxLayout;
   legend->addLayout(Row({ShowLegendCheckBox, LegendAdjustCheckBox}));
   auto* legendFont = new QHBoxLayout;
-  legendFont->addWidget(Caption("Font", LegendFontComboBox));
+  legendFont->addWidget(LabelFor("Font", LegendFontComboBox));
   legendFont->addWidget(LegendFontComboBox, 1);
   legend->addLayout(legendFont);
 
@@ -190,7 +175,7 @@ QWidget* TPlotConfigForm::BuildAxisPage() {
 
   auto* selected = new QGridLayout;
   AddRow(selected, 0, {{"Title", AxisTitleEdit}});
-  selected->addWidget(Caption("Font", AxisTitleFontComboBox), 1, 0);
+  selected->addWidget(LabelFor("Font", AxisTitleFontComboBox), 1, 0);
   selected->addLayout(FontRow(AxisTitleFontComboBox, AxisTitleFontSizeUpDown, AxisTitleFontColorBox), 1, 1);
 
   auto* scale = new QGridLayout;
@@ -202,9 +187,9 @@ QWidget* TPlotConfigForm::BuildAxisPage() {
   labels->addWidget(TickLabelCheckBox, 0, 0, 1, 2);
   AddRow(labels, 1, {{"Font", TickLabelFontComboBox}});
   auto* labelLook = new QHBoxLayout;
-  labelLook->addWidget(Caption("Size", TickLabelFontSizeUpDown));
+  labelLook->addWidget(LabelFor("Size", TickLabelFontSizeUpDown));
   labelLook->addWidget(TickLabelFontSizeUpDown);
-  labelLook->addWidget(Caption("Angle", TickLabelAngleUpDown));
+  labelLook->addWidget(LabelFor("Angle", TickLabelAngleUpDown));
   labelLook->addWidget(TickLabelAngleUpDown);
   labelLook->addStretch();
   labels->addLayout(labelLook, 2, 1);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <utility>
+
+class QLabel;
+class QWidget;
 
 // Creates a control named as in its window's description, so tests,
 // screenshots and the accessibility bus can find it:
@@ -11,3 +16,7 @@ T* NewControl(const char* name, Args&&... args) {
   control->setObjectName(name);
   return control;
 }
+
+// A label naming a control: it becomes the control's buddy, and so its
+// accessible name.
+QLabel* LabelFor(const QString& text, QWidget* control);

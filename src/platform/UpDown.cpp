@@ -1,6 +1,7 @@
 #include "platform/UpDown.h"
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 
 #include <QSignalBlocker>
 
@@ -19,4 +20,12 @@ void TUpDown::SetRange(int16_t min, int16_t max) {
 void TUpDown::OnChange(THandler handler) {
   connect(this, &QSpinBox::valueChanged, this,
           [h = std::move(handler)] { TApplication::Guard(h); });
+}
+
+TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, int step) {
+  auto* upDown = NewControl<TUpDown>(name);
+  upDown->SetRange(min, max);
+  upDown->SetPosition(position);
+  upDown->setSingleStep(step);
+  return upDown;
 }

@@ -18,3 +18,7 @@ class TUpDown : public QSpinBox {
   void SetRange(int16_t min, int16_t max);
   void OnChange(THandler handler);
 };
+
+// An up-down named as in its window's description, with its range, starting
+// position and step; setting them runs no handler.
+TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, int step = 1);

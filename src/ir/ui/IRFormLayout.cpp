@@ -27,21 +27,6 @@
 
 namespace {
 
-TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, int16_t step = 1) {
-  auto* upDown = NewControl<TUpDown>(name);
-  upDown->SetRange(min, max);
-  upDown->setSingleStep(step);
-  upDown->SetPosition(position);
-  return upDown;
-}
-
-// A label that names control, so it becomes the control's accessible name.
-QLabel* LabelFor(const QString& text, QWidget* control) {
-  auto* label = new QLabel(text);
-  label->setBuddy(control);
-  return label;
-}
-
 // An empty chart with its title and axis titles; the charts' drawing comes
 // with the results.
 TChart* NewChart(const char* name, const QString& title, const QString& bottom, const QString& left) {

@@ -117,11 +117,8 @@ QWidget* TIRForm::BuildTraceOptions() {
   auto* box = NewControl<QGroupBox>("PlayDataGroupBox", "Play Data");
   auto* layout = new QGridLayout(box);
   TraceBitBtn = NewControl<QPushButton>("TraceBitBtn", "Trace");
-  TrailingLengthUpDown = NewControl<TUpDown>("TrailingLengthUpDown");
-  TrailingLengthUpDown->SetRange(1, 60);
-  TrailingLengthUpDown->SetPosition(10);
-  auto* label = new QLabel("Trailing Length (Sec)");
-  label->setBuddy(TrailingLengthUpDown);
+  TrailingLengthUpDown = NewUpDown("TrailingLengthUpDown", 1, 60, 10);
+  auto* label = LabelFor("Trailing Length (Sec)", TrailingLengthUpDown);
   layout->addWidget(TraceBitBtn, 0, 0);
   layout->addWidget(label, 1, 0);
   layout->addWidget(TrailingLengthUpDown, 2, 0);

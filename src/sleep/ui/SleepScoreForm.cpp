@@ -41,10 +41,8 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 // An up-down whose typed text counts when the user is done with it (Enter or
 // leaving the field), so that a half-typed number runs no handler.
-TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewControl<TUpDown>(name);
-  upDown->SetRange(min, max);
-  upDown->SetPosition(position);
+TUpDown* NewTypedUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
+  auto* upDown = NewUpDown(name, min, max, position);
   upDown->setKeyboardTracking(false);
   upDown->setToolTip(holds);
   return upDown;
@@ -173,7 +171,7 @@ QWidget* TSleepScoreForm::BuildSummaryPage() {
   auto* optionRow = new QHBoxLayout(options);
   optionRow->setContentsMargins(0, 0, 0, 0);
   BlockSizeLabel = NewControl<QLabel>("BlockSizeLabel", "Summary Block  Size (min) ");
-  BlockSizeUpDown = NewUpDown("BlockSizeUpDown", 2, 1440, 60, "Summary block size in minutes");
+  BlockSizeUpDown = NewTypedUpDown("BlockSizeUpDown", 2, 1440, 60, "Summary block size in minutes");
   BlockSizeUpDown->setSingleStep(2);
   BlockSizeLabel->setBuddy(BlockSizeUpDown);
   MinuteRadioButton = NewControl<QRadioButton>("MinuteRadioButton", "Minutes");
@@ -213,19 +211,19 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
   Label14 = NewControl<QLabel>("Label14", "Data Analysis            DD         HH       MM        SS");
   grid->addWidget(Label14, 0, 0, 1, 5);
 
-  RDayUpDown = NewUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
-  RHourUpDown = NewUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
-  RMinUpDown = NewUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
-  RSecUpDown = NewUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
-  DelayDayUpDown = NewUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
-  DelayHourUpDown = NewUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
-  DelayMinUpDown = NewUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
-  DelaySecUpDown = NewUpDown("DelaySecUpDown", 0, 50, 0, "Analysis delay, seconds");
+  RDayUpDown = NewTypedUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
+  RHourUpDown = NewTypedUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
+  RMinUpDown = NewTypedUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
+  RSecUpDown = NewTypedUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
+  DelayDayUpDown = NewTypedUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
+  DelayHourUpDown = NewTypedUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
+  DelayMinUpDown = NewTypedUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
+  DelaySecUpDown = NewTypedUpDown("DelaySecUpDown", 0, 50, 0, "Analysis delay, seconds");
   DelaySecUpDown->setSingleStep(10);
-  AnalysisDayUpDown = NewUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
-  AnalysisHourUpDown = NewUpDown("AnalysisHourUpDown", 0, 23, 0, "Analysis length, hours");
-  AnalysisMinUpDown = NewUpDown("AnalysisMinUpDown", 0, 59, 0, "Analysis length, minutes");
-  AnalysisSecUpDown = NewUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
+  AnalysisDayUpDown = NewTypedUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
+  AnalysisHourUpDown = NewTypedUpDown("AnalysisHourUpDown", 0, 23, 0, "Analysis length, hours");
+  AnalysisMinUpDown = NewTypedUpDown("AnalysisMinUpDown", 0, 59, 0, "Analysis length, minutes");
+  AnalysisSecUpDown = NewTypedUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
 
   Label6 = NewControl<QLabel>("Label6", "Recording Length");
   AnalysisDelayLabel = NewControl<QLabel>("AnalysisDelayLabel", "Analysis Delay");
