@@ -44,6 +44,12 @@ TChartData ReadLightDark(const TTextTable& table, int blockCount, const std::vec
   return ReadColumns(table, blockCount, columns, [](int b) { return b + 1; });
 }
 
+// A block that is not a whole number of units still shows its last part, and
+// a block shorter than one unit still has an axis to draw its bars on.
+double UnitsCovering(int blockLength, int unit) {
+  return double(std::max(1, (blockLength + unit - 1) / unit));
+}
+
 }  // namespace
 
 int ChartSection(bool singleZone, int col, int row, int cols) { return singleZone ? row * cols + col + 1 : 0; }
@@ -74,10 +80,10 @@ TChartData LightDarkEntryData(const TTextTable& lightDark, int blockCount, TLigh
 
 TValueAxis LightDarkTimeAxis(int blockLength, bool percent) {
   if (percent) return {"Percent Time", 100, 20};
-  return {"Time (Min)", double(blockLength / 60), 1};
+  return {"Time (Min)", UnitsCovering(blockLength, 60), 1};
 }
 
-TValueAxis LightDarkEntryAxis(int blockLength) { return {"", double(blockLength / 10), 1}; }
+TValueAxis LightDarkEntryAxis(int blockLength) { return {"", UnitsCovering(blockLength, 10), 1}; }
 
 std::string TimeAxisLabel(const TTextTable& complete, TTimeAxisLabels labels, int point) {
   std::string text = complete.Cell(static_cast<int>(labels), point + 1);

@@ -56,9 +56,9 @@ struct TValueAxis {
   double Increment = 0;
   bool operator==(const TValueAxis&) const = default;
 };
-// Whole minutes of a block, or percent in steps of 20.
+// The minutes a block covers (a part minute counts whole), or percent in steps of 20.
 TValueAxis LightDarkTimeAxis(int blockLength, bool percent);
-// Up to one entry per 10 seconds of a block.
+// Up to one entry per 10 seconds of a block (a part counts whole).
 TValueAxis LightDarkEntryAxis(int blockLength);
 
 enum class TTimeAxisLabels { Block, RealTime, ElapseTime };

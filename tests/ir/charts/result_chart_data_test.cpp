@@ -136,9 +136,13 @@ TEST(ResultChartData, LightDarkBars) {
 
 TEST(ResultChartData, LightDarkAxes) {
   EXPECT_EQ(LightDarkTimeAxis(300, false), (TValueAxis{"Time (Min)", 5, 1}));
-  EXPECT_EQ(LightDarkTimeAxis(330, false), (TValueAxis{"Time (Min)", 5, 1}));  // whole minutes
+  // A 5.5-minute block's bars reach 5.5 minutes: the axis must not stop at 5;
+  // a block under a minute still gets an axis of one minute, not of zero.
+  EXPECT_EQ(LightDarkTimeAxis(330, false), (TValueAxis{"Time (Min)", 6, 1}));
+  EXPECT_EQ(LightDarkTimeAxis(45, false), (TValueAxis{"Time (Min)", 1, 1}));
   EXPECT_EQ(LightDarkTimeAxis(300, true), (TValueAxis{"Percent Time", 100, 20}));
   EXPECT_EQ(LightDarkEntryAxis(300), (TValueAxis{"", 30, 1}));
+  EXPECT_EQ(LightDarkEntryAxis(5), (TValueAxis{"", 1, 1}));
 }
 
 TEST(ResultChartData, TimeAxisLabelsInEachMode) {
