@@ -1,6 +1,7 @@
 #include "ir/file/IRFileHeader.h"
 
 #include "common/LittleEndian.h"
+#include "common/StartWords.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ void ReadCommon(IRFileHeader& h, const uint8_t* beams, const uint8_t* start) {
   h.YBeamCount = beams[2];
   h.Reserved11 = beams[3];
   h.Reserved12 = ReadU16(beams + 4);
-  h.Second = ReadI32(start);
-  h.Minute = ReadI32(start + 4);
-  h.Hour = ReadI32(start + 8);
-  h.Day = ReadI32(start + 12);
-  h.Month = ReadI32(start + 16);
-  h.Year = ReadI32(start + 20);
+  ReadStartWords(h, start);
 }
 
 void ReadCurrent(IRFileHeader& h, const uint8_t* bytes) {

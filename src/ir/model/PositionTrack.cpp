@@ -16,28 +16,31 @@ struct TAxisTable {
   std::array<bool, 256> Decodes{};
 };
 
-TAxisTable XTable(const TSensor& sensor) {
+// One axis's table: which beam byte of a record it reads, how the byte's
+// interrupted beams give a centroid, and where that centroid lies in mm.
+template <typename Byte, typename Centroid, typename Position>
+TAxisTable AxisTable(Byte byteOf, Centroid centroidOf, Position positionOf) {
   TAxisTable t;
   TRecord r;
   for (int b = 0; b < 256; ++b) {
-    r.X = uint8_t(b);
+    byteOf(r) = uint8_t(b);
     double centroid;
-    t.Decodes[size_t(b)] = BeamCentroidX(r, sensor.XCount, centroid);
-    if (t.Decodes[size_t(b)]) t.Position[size_t(b)] = sensor.XPosition(centroid);
+    t.Decodes[size_t(b)] = centroidOf(r, centroid);
+    if (t.Decodes[size_t(b)]) t.Position[size_t(b)] = positionOf(centroid);
   }
   return t;
 }
 
+TAxisTable XTable(const TSensor& sensor) {
+  return AxisTable([](TRecord& r) -> uint8_t& { return r.X; },
+                   [&](const TRecord& r, double& c) { return BeamCentroidX(r, sensor.XCount, c); },
+                   [&](double c) { return sensor.XPosition(c); });
+}
+
 TAxisTable YTable(const TSensor& sensor) {
-  TAxisTable t;
-  TRecord r;
-  for (int b = 0; b < 256; ++b) {
-    r.Y = uint8_t(b);
-    double centroid;
-    t.Decodes[size_t(b)] = BeamCentroidY(r, sensor.YCount, centroid);
-    if (t.Decodes[size_t(b)]) t.Position[size_t(b)] = sensor.YPosition(centroid);
-  }
-  return t;
+  return AxisTable([](TRecord& r) -> uint8_t& { return r.Y; },
+                   [&](const TRecord& r, double& c) { return BeamCentroidY(r, sensor.YCount, c); },
+                   [&](double c) { return sensor.YPosition(c); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/LittleEndian.h"
+#include "common/StartWords.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ void SetCommonFields(TPiezoHeader& header, const uint8_t* bytes) {
   header.SamplesPerSecond = ReadI32(bytes + 8);
   header.SampleFormat = ReadI32(bytes + 12);
   header.BytesPerSample = BytesPerSampleOf(header.SampleFormat);
-  header.Second = ReadI32(bytes + 16);
-  header.Minute = ReadI32(bytes + 20);
-  header.Hour = ReadI32(bytes + 24);
-  header.Day = ReadI32(bytes + 28);
-  header.Month = ReadI32(bytes + 32);
-  header.Year = ReadI32(bytes + 36);
+  ReadStartWords(header, bytes + 16);
 }
 
 void SetFullFields(TPiezoHeader& header, const uint8_t* bytes) {
@@ -55,12 +51,7 @@ void SetOldPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
   header.Scale = ReadI32(bytes);
   header.SamplesPerSecond = ReadI32(bytes + 4);
   header.Channels = ReadI32(bytes + 8);
-  header.Second = ReadI32(bytes + 12);
-  header.Minute = ReadI32(bytes + 16);
-  header.Hour = ReadI32(bytes + 20);
-  header.Day = ReadI32(bytes + 24);
-  header.Month = ReadI32(bytes + 28);
-  header.Year = ReadI32(bytes + 32);
+  ReadStartWords(header, bytes + 12);
 }
 
 void SetShortPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
