@@ -1,6 +1,7 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -13,4 +14,15 @@ void ClickAsUser(QWidget* control) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(control, &release);
+}
+
+QWidget* PressKeyAsUser(int qtKey, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return nullptr;
+  const QString text = qtKey < 0x80 ? QString(QChar(qtKey)) : QString();
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+  QApplication::sendEvent(target, &release);
+  return target;
 }

@@ -299,7 +299,7 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   PiezoShortName = QFile::decodeName(QByteArray::fromStdString(FileNamePart(path)));
   ScoreFileName = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(path)));
   setWindowTitle(fileName);
-  SleepDataForm->EpochCount = PFile.EpochCount;
+  SleepDataForm->ResetForRecording(PFile.EpochCount);
   ShowFileInfo();
   SetAnalysisRange();
   ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
@@ -367,6 +367,9 @@ void TSleepScoreForm::ShowSleepSummary() {
   ShowBlockChart(*WakeChart, Series1, summary.Wake, summary.WakeTitle, kWakeMinimumPercent, percent, summary);
   ShowBlockChart(*SleepChart, Series5, summary.Sleep, summary.SleepTitle, 0, percent, summary);
 }
+
+// The segment information window has no grid to fill yet.
+void TSleepScoreForm::ShowSegmentInfo() {}
 
 void TSleepScoreForm::ClosePiezoFile() {
   WakeChart->RemoveAllSeries();

@@ -102,6 +102,9 @@ class TSleepScoreForm : public TForm {
   void AutoScore();
   // Recomputes the block table and both charts.
   void ShowSleepSummary();
+  // Lists the scoring parameters of CurrentEpoch in the segment information
+  // window; the raw-data viewer calls it whenever its epoch changes.
+  virtual void ShowSegmentInfo();
   // Asks for a file name (the recording's score file proposed) and writes the
   // score file there.
   void SaveScoreFile();
