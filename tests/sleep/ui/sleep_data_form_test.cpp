@@ -4,6 +4,7 @@
 #include "fixtures/SyntheticSessions.h"
 #include "platform/PaintBox.h"
 #include "platform/ResultGrid.h"
+#include "platform/Timer.h"
 #include "sleep/TestFolder.h"
 #include "sleep/ui/SleepDataForm.h"
 #include "sleep/ui/SleepScoreForm.h"
@@ -72,6 +73,23 @@ class SleepDataFormTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) ASSERT_EQ(PressKeyAsUser(qtKey, modifiers), form) << "the viewer lost the focus";
   }
 
+  // The user's road: Sleep / Wake, Open (the recording has no .ira partner,
+  // which the locomotion window reports), the piezo timer, then Raw Data.
+  void OpenThroughMainWindow(const QString& path) {
+    ClickAsUser(MainForm->SleepWakeBitBtn);
+    dialogs.AnswerFile(path);
+    ClickAsUser(MainForm->FileOpenBitBtn);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    dialogs.Messages.clear();
+    ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
+    MainForm->PiezoTimerTimer();
+    QApplication::processEvents();
+    ASSERT_TRUE(SleepScoreForm->isVisible());
+    ClickAsUser(SleepScoreForm->RawDataButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isVisible());
+  }
+
   std::vector<uint8_t> ScoreFile() const { return FileBytes(SleepScoreForm->ScoreFileName.toStdString()); }
   std::vector<int8_t>& States() const { return SleepScoreForm->Scores.States; }
 
@@ -82,7 +100,7 @@ class SleepDataFormTest : public ::testing::Test {
 
 TEST_F(SleepDataFormTest, AWholePageScoredWakeIsSavedSummarisedAndReadBackOnReopening) {
   const QString path = WriteRecording("M1.piz", 2 * kHourEpochs);
-  OpenViewer(path);
+  OpenThroughMainWindow(path);
   EXPECT_EQ(form->CurrentStaticText->text(), "0 Day 0 Hour 0 Mim 0 Sec");
   EXPECT_EQ(form->PageTrackBar->maximum(), 5);
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  0.0");
@@ -106,10 +124,9 @@ TEST_F(SleepDataFormTest, AWholePageScoredWakeIsSavedSummarisedAndReadBackOnReop
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), " 33.3");
   EXPECT_TRUE(dialogs.Messages.empty());
 
-  // Reopening the recording resets and hides the viewer and keeps the corrections.
-  SleepScoreForm->ClosePiezoFile();
-  ASSERT_TRUE(SleepScoreForm->OpenPiezoFile(path));
-  EXPECT_FALSE(form->isVisible());
+  // Reopening the recording resets the viewer and keeps the corrections.
+  form->close();
+  OpenThroughMainWindow(path);
   EXPECT_EQ(form->CurrentEpoch, 0);
   EXPECT_EQ(form->FurthestEpoch, 0);
   EXPECT_EQ(std::vector<int8_t>(States().begin(), States().begin() + 2 * kHourEpochs), expected);
