@@ -297,23 +297,14 @@ void TSleepDataForm::PageTrackBarChange() {
   ClearActiveControl();
 }
 
-void TSleepDataForm::SegmentPlayBitBtnClick() {
-  SegmentTrackBar->setValue(SegmentTrackBar->value() + 1);
-  ClearActiveControl();
-}
+void TSleepDataForm::SegmentPlayBitBtnClick() { StepBar(SegmentTrackBar, 1); }
+void TSleepDataForm::SegBackBitBtnClick() { StepBar(SegmentTrackBar, -1); }
+void TSleepDataForm::PagePlayBitBtnClick() { StepBar(PageTrackBar, 1); }
+void TSleepDataForm::PageBackBitBtnClick() { StepBar(PageTrackBar, -1); }
 
-void TSleepDataForm::SegBackBitBtnClick() {
-  SegmentTrackBar->setValue(SegmentTrackBar->value() - 1);
-  ClearActiveControl();
-}
-
-void TSleepDataForm::PagePlayBitBtnClick() {
-  PageTrackBar->setValue(PageTrackBar->value() + 1);
-  ClearActiveControl();
-}
-
-void TSleepDataForm::PageBackBitBtnClick() {
-  PageTrackBar->setValue(PageTrackBar->value() - 1);
+// The bar's own change handler moves the current epoch.
+void TSleepDataForm::StepBar(QSlider* bar, int step) {
+  bar->setValue(bar->value() + step);
   ClearActiveControl();
 }
 

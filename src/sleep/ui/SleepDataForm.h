@@ -90,6 +90,7 @@ class TSleepDataForm : public TForm {
   // Bars and time text follow the current epoch; the bars' handlers do not run.
   void ShowPosition();
   void ShowSegmentInfo();
+  void StepBar(QSlider* bar, int step);
   void ClearActiveControl();
 
   int shownPage_ = 0;

@@ -49,12 +49,9 @@ class SleepDataFormTest : public ::testing::Test {
   }
   void TearDown() override { DestroyWindows(); }
 
-  // A silent recording at one sample per second: every epoch scores sleep.
+  // One sample per second, every epoch asleep.
   QString WriteRecording(const char* name, int epochs) {
-    TPiezoFixture recording;
-    recording.Rate = 1;
-    recording.Samples.assign(size_t(epochs) * 10, 0);
-    WritePiezoFile(folder.File(name), recording);
+    WritePiezoFile(folder.File(name), SilentPiezo(epochs * 10, 1));
     return QString::fromStdString(folder.File(name));
   }
 
