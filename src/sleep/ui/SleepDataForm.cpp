@@ -181,8 +181,6 @@ void TSleepDataForm::StartSleepPage() {
 }
 
 void TSleepDataForm::DrawPageGrid() {
-  PageImageWidth = CompressedImage->width();
-  PageMargin = PageImageWidth - kPageColumns;
   settingBars_ = true;
   PageTrackBar->setMaximum(LastPage(EpochCount));
   SegmentTrackBar->setMaximum(kEpochsPerPage - 1);

@@ -4,7 +4,9 @@
 #include "sleep/viewer/ManualScoring.h"
 #include "sleep/viewer/PageEnvelope.h"
 
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QRadioButton;
 class QSlider;
 class QToolButton;
@@ -40,8 +42,6 @@ class TSleepDataForm : public TForm {
   QToolButton* SegmentPlayBitBtn;
   QToolButton* PagePlayBitBtn;
 
-  int PageImageWidth = 0;
-  int PageMargin = 0;
   int CurrentEpoch = 0;
   int FurthestEpoch = 0;
   // Whole epochs of the recording loaded in the sleep score window.
