@@ -117,6 +117,8 @@ TEST_F(SleepDataFormTest, AWholePageScoredWakeIsSavedSummarisedAndReadBackOnReop
   std::fill(expected.begin(), expected.begin() + 120, kWake);
   std::vector<uint8_t> file = ScoreFile();
   ASSERT_EQ(file.size(), 104u + 2 * kHourEpochs);
+  const auto& params = SleepScoreForm->Scores.Params.Bytes;
+  EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 104), std::vector<uint8_t>(params.begin(), params.end()));
   EXPECT_EQ(std::vector<uint8_t>(file.begin() + 104, file.end()), StateBytes(expected, 2 * kHourEpochs));
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), " 33.3");
   EXPECT_TRUE(dialogs.Messages.empty());
