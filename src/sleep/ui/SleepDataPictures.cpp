@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,10 @@ QColor StateColour(int8_t state) {
 
 int TSignalScale::Y(float value, int height) const {
   const double baseline = Raw ? height / 2.0 : height * 2.0 / 3.0;
-  return int(std::lround(baseline - double(value) * Gain));
+  // However far the user zooms in, a line stays a line a little beyond the
+  // image rather than a coordinate past int's range.
+  const double limit = 4.0 * (height + 1);
+  return int(std::lround(std::clamp(baseline - double(value) * Gain, -limit, limit)));
 }
 
 int PageCellMargin(int width) { return (width - kPageColumns) / 2; }

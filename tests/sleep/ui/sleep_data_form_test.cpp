@@ -255,6 +255,9 @@ TEST_F(SleepDataFormTest, TheControlsMoveAndZoomWithoutTakingTheFocus) {
   ClickAsUser(form->ZoomOut);
   EXPECT_NEAR(form->Gain, 0.5 * 1.05 * 1.05 * 1.05 * 0.95, 1e-12);
   EXPECT_EQ(QApplication::focusWidget(), form);
+  // Zoomed in without end, the lines still stay near the images.
+  form->Gain = 1e30;
+  EXPECT_FALSE(form->grab().isNull());
 }
 
 TEST_F(SleepDataFormTest, RawAndConvertedDataReplaceTheSamplesShown) {
