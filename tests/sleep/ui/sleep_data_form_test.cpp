@@ -255,9 +255,6 @@ TEST_F(SleepDataFormTest, TheControlsMoveAndZoomWithoutTakingTheFocus) {
   ClickAsUser(form->ZoomOut);
   EXPECT_NEAR(form->Gain, 0.5 * 1.05 * 1.05 * 1.05 * 0.95, 1e-12);
   EXPECT_EQ(QApplication::focusWidget(), form);
-  // Zoomed in without end, the lines still stay near the images.
-  form->Gain = 1e30;
-  EXPECT_FALSE(form->grab().isNull());
 }
 
 TEST_F(SleepDataFormTest, RawAndConvertedDataReplaceTheSamplesShown) {
@@ -272,6 +269,9 @@ TEST_F(SleepDataFormTest, RawAndConvertedDataReplaceTheSamplesShown) {
   ClickAsUser(form->ConvertedDataRadioButton);
   EXPECT_EQ(std::vector<float>(samples.begin(), samples.begin() + 8), (std::vector<float>{0, 2, 4, 8, 5, 7, 129, 130}));
   EXPECT_EQ(QApplication::focusWidget(), form);
+  // Zoomed in without end, the lines still stay near the images.
+  form->Gain = 1e30;
+  EXPECT_FALSE(form->grab().isNull());
 }
 
 TEST_F(SleepDataFormTest, ThePageShowsEachEpochInItsStateColourAndMarksTheCurrentOne) {
