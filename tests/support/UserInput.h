@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
 #include <Qt>
 
 class QWidget;
@@ -8,7 +10,15 @@ class QWidget;
 // application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
 
-// A user's key stroke (press, then release), delivered to the widget that has
-// the keyboard focus as the window system would; returns that widget, or
-// nullptr when nothing has the focus and the key went nowhere.
-QWidget* PressKeyAsUser(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The user tabs to a control (its window becomes active, an edit's text is
+// selected), as a keyboard user reaches it.
+void TabToAsUser(QWidget* control);
+
+// A key the user presses and releases, delivered to whichever control has the
+// keyboard focus (the arrow keys of a radio group move it); text is what the
+// key types, if anything.
+void KeyAsUser(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The user presses the left button at one point of a control, drags to
+// another and releases there.
+void DragAsUser(QWidget* control, QPoint from, QPoint to);

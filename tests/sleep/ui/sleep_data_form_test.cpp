@@ -67,7 +67,11 @@ class SleepDataFormTest : public ::testing::Test {
 
   // Keys as the user types them, into whatever has the focus.
   void Type(int qtKey, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    for (int i = 0; i < times; ++i) ASSERT_EQ(PressKeyAsUser(qtKey, modifiers), form) << "the viewer lost the focus";
+    const QString text = qtKey < 0x80 ? QString(QChar(qtKey)) : QString();
+    for (int i = 0; i < times; ++i) {
+      ASSERT_EQ(QApplication::focusWidget(), form) << "the viewer lost the focus";
+      KeyAsUser(qtKey, text, modifiers);
+    }
   }
 
   // The user's road: Sleep / Wake, Open (the recording has no .ira partner,
