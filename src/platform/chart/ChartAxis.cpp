@@ -169,9 +169,14 @@ QString TChartAxis::Labelled(TChartSeries* series, int index, QString text) cons
   return text;
 }
 
+// The plot area's last layout, where it is plausible for the target's
+// present size; otherwise the target less what titles and the other axis
+// usually take.
 int TChartAxis::AxisLength() const {
+  if (TickRoom() <= 0) return 0;
+  const int estimate = std::max(1, TickRoom() - (Horizontal() ? 90 : 70));
   const int laidOut = LengthInPixels();
-  return laidOut > 0 ? std::min(laidOut, TickRoom()) : TickRoom();
+  return laidOut > 0 && std::abs(laidOut - estimate) < estimate / 2 ? laidOut : estimate;
 }
 
 int TChartAxis::LabelExtent(const QVector<QString>& texts) const {
@@ -222,7 +227,7 @@ void TChartAxis::Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QS
   }
 
   const double span = range.size();
-  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(2, length / 60));
+  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(3, length / 60));
   if (!(step > 0) || !std::isfinite(span / step)) return;
   auto text = [&](double value) { return QString::number(std::abs(value) < step * 1e-9 ? 0.0 : value, 'g', 10); };
   // A step whose labels would run into each other grows to a round multiple.
