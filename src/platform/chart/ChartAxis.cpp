@@ -231,7 +231,9 @@ void TChartAxis::Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QS
   if (!(step > 0) || !std::isfinite(span / step)) return;
   auto text = [&](double value) { return QString::number(std::abs(value) < step * 1e-9 ? 0.0 : value, 'g', 10); };
   // A step whose labels would run into each other grows to a round multiple.
-  const int room = std::max(LabelExtent({text(range.lower), text(range.upper), text(range.lower + step)}) + kLabelGap, 8);
+  const double firstTick = std::ceil(range.lower / step - 1e-9) * step;
+  const double lastTick = std::floor(range.upper / step + 1e-9) * step;
+  const int room = std::max(LabelExtent({text(firstTick), text(lastTick), text(firstTick + step)}) + kLabelGap, 8);
   const double pixelsPerStep = length * step / span;
   if (pixelsPerStep < room) step *= RoundFactor(room / pixelsPerStep);
   if (span / step > maxTicks) step *= RoundFactor(span / step / maxTicks);
