@@ -11,6 +11,7 @@
 #include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
 #include "ir/ui/FreezForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
@@ -44,6 +45,7 @@ QTime ToQTime(const TClockTime& t) { return QTime(t.Hour, t.Minute, t.Second); }
 }  // namespace
 
 void TIRForm::OpenIRFile(const QString& fileName) {
+  const TBusyCursor busy;
   // The whole file is read before anything changes, so a refused file leaves
   // the loaded recording and everything the window shows of it.
   TIRResult<TIRRecording> read = ReadIRFile(LocalPath(fileName));
