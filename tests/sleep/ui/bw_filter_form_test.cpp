@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -240,6 +241,32 @@ TEST_F(BWFilterFormTest, CutoffTextIsReadInTheCLocaleWithBlanksTrimmed) {
     EXPECT_EQ(dialogs.Messages[0].Text, QString("'%1' is not a valid floating point value").arg(text));
     EXPECT_EQ(form->Samples, once) << text;
   }
+}
+
+// A key pressed and released on the control that has the focus, as the
+// window system delivers it.
+void PressKey(QWidget* control, Qt::Key key) {
+  control->setFocus();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(control, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(control, &release);
+}
+
+TEST_F(BWFilterFormTest, WorksByKeyboard) {
+  PressKey(form->TestDataButton, Qt::Key_Space);
+  ASSERT_EQ(form->SampleCount, 2000);
+  PressKey(form->StopPassRadioButton, Qt::Key_Space);
+  ASSERT_TRUE(form->StopPassRadioButton->isChecked());
+  PressKey(form->StopPassOrderUpDown, Qt::Key_Up);  // 12 -> 16
+  EXPECT_EQ(form->StopPassOrderUpDown->Position(), 16);
+  PressKey(form->SPRateUpDown, Qt::Key_Up);  // 128 -> 228
+  EXPECT_EQ(form->SPRateUpDown->Position(), 228);
+  PressKey(form->RunButton, Qt::Key_Space);
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_EQ(form->BandStop.m, 4);
+  EXPECT_EQ(form->SampleRate, 228.0);
+  EXPECT_EQ(form->Series2.Count(), 1001);
 }
 
 // Renders the window after a band-pass run into the PNG named by
