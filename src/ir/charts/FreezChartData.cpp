@@ -33,7 +33,7 @@ TMinuteFreezing MinuteFreezingData(const TFreez& freez, double layoutMinimum, do
   for (int m = 0; m < minutes; ++m)
     data.Points.push_back({double(m + 1), double(FreezPercent(freez.Minutes[size_t(m)].Freezing, 60)), {}});
   data.AxisMinimum = layoutMinimum;
-  data.AxisMaximum = std::max(layoutMaximum, minutes + 0.2);
+  data.AxisMaximum = minutes < layoutMaximum ? layoutMaximum : minutes + 0.2;
   return data;
 }
 

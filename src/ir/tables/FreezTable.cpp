@@ -95,8 +95,9 @@ void WriteFreezResults(TTextTable& table, const TFreez& freez) {
     table.SetCell(4, k + 1, std::to_string(stage.BoutCount));
   }
   const int sumRow = FreezSumRow(stageCount);
-  // The sum row shows the total the stages were computed with.
-  table.SetCell(1, sumRow, std::to_string(freez.Total.Length));
+  // The sum row is named in either layout and shows the total the stages
+  // were computed with, which the user may have changed.
+  WriteRow(table, sumRow, {"Sum", std::to_string(freez.Total.Length)});
   table.SetCell(2, sumRow, FreezCellText(freez.Total.Freezing));
   table.SetCell(3, sumRow, FreezCellText(FreezPercent(freez.Total.Freezing, freez.Total.Length)));
   table.SetCell(4, sumRow, std::to_string(freez.BoutCount));
