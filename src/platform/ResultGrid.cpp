@@ -1,5 +1,6 @@
 #include "platform/ResultGrid.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/ClipboardText.h"
 #include "platform/WorkbookWriter.h"
 
@@ -20,6 +21,7 @@ void TResultGrid::SaveToXLS(const QString& path) const {
 }
 
 void TResultGrid::SaveToXLSSheets(const QString& path, const std::vector<TGridSheet>& sheets) {
+  const TBusyCursor busy;
   std::vector<TWorkbookSheet> tables;
   for (const TGridSheet& sheet : sheets)
     tables.push_back({sheet.Name, sheet.Grid ? &sheet.Grid->Table() : nullptr});

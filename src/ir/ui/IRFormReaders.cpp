@@ -11,6 +11,7 @@
 #include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
 #include "ir/ui/FreezForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
@@ -51,6 +52,7 @@ void CheckQuietly(QRadioButton* button) {
 }  // namespace
 
 void TIRForm::OpenIRFile(const QString& fileName) {
+  const TBusyCursor busy;
   const TIRResult<TIRLoaded> loaded =
       OpenIRRecording(SubjectData, LocalPath(fileName), SpeciesGeometry(Species()).Beams);
   if (!loaded.Ok()) {
