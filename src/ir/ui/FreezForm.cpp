@@ -64,8 +64,7 @@ QWidget* TFreezForm::BuildLeftPanel() {
   MiniFreezUpDown = NewUpDown("MiniFreezUpDown", 1, 15, 10);
   Label1->setBuddy(MiniFreezUpDown);
   auto* commands = new QHBoxLayout;
-  for (QWidget* control : {static_cast<QWidget*>(ComputeButton), static_cast<QWidget*>(CopyBitBtn)})
-    commands->addWidget(control);
+  for (QPushButton* button : {ComputeButton, CopyBitBtn}) commands->addWidget(button);
   commands->addSpacing(12);
   commands->addWidget(Label1);
   commands->addWidget(MiniFreezUpDown);
