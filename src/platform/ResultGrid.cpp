@@ -4,7 +4,12 @@
 #include "platform/ClipboardText.h"
 #include "platform/WorkbookWriter.h"
 
-TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {}
+TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
+  // Results are read and copied in blocks: drag or Shift+arrows select a
+  // rectangle, and the columns take their texts' width.
+  SetRangeSelect(true);
+  SetFitColumnsOnFill(true);
+}
 
 void TResultGrid::CopyToClipboard() const { CopyRectToClipboard(Table().All()); }
 
