@@ -18,18 +18,13 @@ struct TFreezPoint {
 };
 
 // Freezing per minute in percent of the minute, at x = 1, 2, ... for each
-// minute of the table's length; the bottom axis runs from the layout's
-// minimum to its maximum, or further when the stages were lengthened.
-struct TMinuteFreezing {
-  std::vector<TFreezPoint> Points;
-  double AxisMinimum = 0, AxisMaximum = 0;
-};
-TMinuteFreezing MinuteFreezingData(const TFreez& freez, double layoutMinimum, double layoutMaximum);
+// minute of the table's length.
+std::vector<TFreezPoint> MinuteFreezingData(const TFreez& freez);
 
 // One bar per stage at x = 1, 2, 3, labelled with the stage's name from the
 // table: freezing in percent of the stage's length, or the number of bouts.
-// The values are those the table shows; the value axis starts at 0 and
-// reaches 100 % or 10 bouts, further when a value passes it.
+// The values are those the table shows; the value axis runs from 0 to 100 %
+// in steps of 10, or to 10 bouts in steps of 1.
 struct TStageFreezing {
   std::vector<TFreezPoint> Bars;
   TValueAxis Axis;

@@ -22,6 +22,7 @@ constexpr int kFreezTableRows = 25;
 struct TFreezLayout {
   int32_t Length = 900;  // seconds the stages add up to: 300 or 900
   std::string DataLengthText;
+  // The per-minute chart's time axis: the layout's minutes with a margin.
   double MinuteAxisMinimum = 0.8, MinuteAxisMaximum = 15.2;
   TTextTable Table;
 };

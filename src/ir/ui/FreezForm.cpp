@@ -79,11 +79,12 @@ QWidget* TFreezForm::BuildLeftPanel() {
   FreezSG = NewControl<TResultGrid>("FreezSG");
   FreezSG->SetColCount(kFreezTableCols);
   FreezSG->SetRowCount(kFreezTableRows);
-  // A smaller type, and a little more room for "Freezing (sec)", lets every
-  // column title show in full.
+  // A smaller type, and widths shared out among the five columns rather than
+  // fitted to each title, lets every title show within the panel.
   QFont small = FreezSG->font();
   small.setPointSize(8);
   FreezSG->setFont(small);
+  FreezSG->SetFitColumnsOnFill(false);
   const int widths[kFreezTableCols] = {76, 86, 86, 78, 78};
   for (int c = 0; c < kFreezTableCols; ++c) FreezSG->SetColWidth(c, widths[c]);
   FreezSG->SetDefaultRowHeight(21);
@@ -108,7 +109,7 @@ QWidget* TFreezForm::BuildChartPanel() {
   FreezChart = NewControl<TChart>("FreezChart");
   FreezChart->setToolTip("Freezing per minute");
   FreezChart->setFixedHeight(kMinuteChartHeight);
-  SetUpChart(*FreezChart, "Time (min)", minuteAxisMinimum_, minuteAxisMaximum_, -2);
+  SetUpChart(*FreezChart, "Time (min)", -0.2, 15.2, -2);
   FastLineSeries1.SetSeriesColor(Qt::red);
   FastLineSeries1.LineWidth = 2;
   column->addWidget(FreezChart);
@@ -129,7 +130,7 @@ QWidget* TFreezForm::BuildChartPanel() {
   for (QRadioButton* radio : {PercentRadioButton, NumberRadioButton2}) {
     radios->addWidget(radio);
     // The unit applies to results shown; empty charts wait for Calculate.
-    OnClick(radio, [this] {
+    OnMouseUp(radio, [this] {
       if (FreezingStageChart->SeriesCount() > 0) PlotFreezeCharts();
     });
   }
@@ -146,9 +147,7 @@ void TFreezForm::SetupFreezeTable() {
   DataLengthLabel->setText(QString::fromStdString(layout.DataLengthText));
   ClearFreezeTable();
   FreezSG->Fill(layout.Table);
-  minuteAxisMinimum_ = layout.MinuteAxisMinimum;
-  minuteAxisMaximum_ = layout.MinuteAxisMaximum;
-  FreezChart->BottomAxis().SetMinMax(minuteAxisMinimum_, minuteAxisMaximum_);
+  FreezChart->BottomAxis().SetMinMax(layout.MinuteAxisMinimum, layout.MinuteAxisMaximum);
   FreezChart->Invalidate();
 }
 
@@ -182,11 +181,9 @@ void TFreezForm::ShowFreezeResults() {
 
 void TFreezForm::PlotFreezeCharts() {
   const TFreez& freez = IRForm->SubjectData.Freez;
-  const TMinuteFreezing minutes = MinuteFreezingData(freez, minuteAxisMinimum_, minuteAxisMaximum_);
   FastLineSeries1.Clear();
   FreezChart->AddSeries(&FastLineSeries1);
-  for (const TFreezPoint& p : minutes.Points) FastLineSeries1.AddXY(p.X, p.Y, {}, Qt::red);
-  FreezChart->BottomAxis().SetMinMax(minutes.AxisMinimum, minutes.AxisMaximum);
+  for (const TFreezPoint& p : MinuteFreezingData(freez)) FastLineSeries1.AddXY(p.X, p.Y, {}, Qt::red);
   FreezChart->Invalidate();
 
   const TStageFreezing stages = StageFreezingData(freez, FreezSG->Table(), PercentRadioButton->isChecked());

@@ -65,7 +65,6 @@ class TFreezForm : public TForm {
  private:
   QWidget* BuildLeftPanel();
   QWidget* BuildChartPanel();
-  double minuteAxisMinimum_ = -0.2, minuteAxisMaximum_ = 15.2;
 };
 
 extern TFreezForm* FreezForm;

@@ -176,13 +176,12 @@ TEST(FreezChartData, MinutePointsAndStageBars) {
   const TFreez f = NineHundredSeconds();
   const TTextTable t = FreezTableLayout(3600, 0).Table;
 
-  const TMinuteFreezing minutes = MinuteFreezingData(f, 0.8, 15.2);
-  ASSERT_EQ(minutes.Points.size(), 15u);
-  EXPECT_EQ(minutes.Points[0], (TFreezPoint{1, 0, ""}));
-  EXPECT_NEAR(minutes.Points[1].Y, 28.75, 1e-4);
-  EXPECT_EQ(minutes.Points[14].X, 15);
-  EXPECT_NEAR(minutes.Points[14].Y, 81.6667, 1e-4);
-  EXPECT_EQ(minutes.AxisMaximum, 15.2);
+  const std::vector<TFreezPoint> minutes = MinuteFreezingData(f);
+  ASSERT_EQ(minutes.size(), 15u);
+  EXPECT_EQ(minutes[0], (TFreezPoint{1, 0, ""}));
+  EXPECT_NEAR(minutes[1].Y, 28.75, 1e-4);
+  EXPECT_EQ(minutes[14].X, 15);
+  EXPECT_NEAR(minutes[14].Y, 81.6667, 1e-4);
 
   const TStageFreezing percent = StageFreezingData(f, t, true);
   EXPECT_EQ(percent.Bars, (std::vector<TFreezPoint>{{1, 9.33, "Pre-Shock"}, {2, 8.33, "Tone-Shock"},
@@ -192,24 +191,4 @@ TEST(FreezChartData, MinutePointsAndStageBars) {
   const TStageFreezing number = StageFreezingData(f, t, false);
   EXPECT_EQ(number.Bars, (std::vector<TFreezPoint>{{1, 1, "Pre-Shock"}, {2, 2, "Tone-Shock"}, {3, 1, "After Shock"}}));
   EXPECT_EQ(number.Axis, (TValueAxis{"Freezing Number", 10, 1}));
-}
-
-// Values past the usual axis: the axis grows to show them with round steps.
-TEST(FreezChartData, AxesCoverEveryValue) {
-  std::vector<std::pair<int, int>> runs;
-  for (int r = 0; r < 1200; r += 10) runs.push_back({r + 1, r + 10});  // 9 still records: 2 s
-  TFreez many = FreezWithStillRuns(1200, runs, 1, {300});
-  many.Compute();
-  const TStageFreezing number = StageFreezingData(many, FreezTableLayout(1200, 0).Table, false);
-  ASSERT_EQ(number.Bars.size(), 1u);
-  EXPECT_EQ(number.Bars[0].Y, 120);
-  EXPECT_EQ(number.Axis, (TValueAxis{"Freezing Number", 120, 20}));
-
-  // A contextual stage typed as 600 s: ten minutes on an axis set up for five.
-  TFreez longer = FreezWithStillRuns(2400, {}, 10, {600});
-  longer.Compute();
-  const TMinuteFreezing minutes = MinuteFreezingData(longer, 0.9, 5.1);
-  EXPECT_EQ(minutes.Points.size(), 10u);
-  EXPECT_EQ(minutes.AxisMinimum, 0.9);
-  EXPECT_DOUBLE_EQ(minutes.AxisMaximum, 10.2);
 }

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -47,15 +46,6 @@ TIraFixture StillSpans(int seconds, const std::vector<std::pair<int, int>>& stil
     f.Run(1, BeamByte({still || r % 2 == 0 ? 3 : 4}), kNoBeam, y);
   }
   return f;
-}
-
-// A key pressed and released in a control, as the window system delivers it.
-void PressKey(QWidget* control, Qt::Key key) {
-  control->setFocus();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(control, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(control, &release);
 }
 
 class FreezFormTest : public ::testing::Test {
@@ -282,12 +272,21 @@ TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
   EXPECT_EQ(Points(form->FastLineSeries1).size(), 15u);
   EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 23.67}, {2, 67.67}, {3, 55.67}}));
 
+  // Stages of 60, 60 and 780 s: the first takes the freezing of minutes 1 to
+  // 5, more than its 60 s, and its bar still shows on the chart.
+  const char* lengths[] = {"60", "60", "780"};
+  for (int k = 0; k < 3; ++k) form->FreezSG->SetCell(1, k + 1, lengths[k]);
+  ClickAsUser(form->ComputeButton);
+  EXPECT_EQ(Row(1), (Texts{"Pre-Shock", "60", "  71.00", " 118.33", "0"}));
+  EXPECT_GT(form->FreezingStageChart->LeftAxis().ShownMaximum(), 118.33);
+
   // Three stages that add up to more than 900 s are refused.
-  form->FreezSG->SetCell(1, 2, "360");
+  dialogs.Messages.clear();
+  form->FreezSG->SetCell(1, 2, "120");
   ClickAsUser(form->ComputeButton);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "The stages add up to 960 s; at most 900 s can be analysed.");
-  EXPECT_EQ(Row(4), (Texts{"Sum", "900", " 441.00", "  49.00", "10"}));
+  EXPECT_EQ(Row(1)[3], " 118.33");
 }
 
 // The same work by keyboard: the threshold, Calculate, the unit.
@@ -296,11 +295,14 @@ TEST_F(FreezFormTest, ByKeyboard) {
   form->ShowForm();
   QApplication::processEvents();
   form->MiniFreezUpDown->SetPosition(9);
-  PressKey(form->MiniFreezUpDown, Qt::Key_Up);
+  TabToAsUser(form->MiniFreezUpDown);
+  KeyAsUser(Qt::Key_Up);
   EXPECT_EQ(form->MiniFreezUpDown->Position(), 10);
-  PressKey(form->ComputeButton, Qt::Key_Space);
+  TabToAsUser(form->ComputeButton);
+  KeyAsUser(Qt::Key_Space, " ");
   EXPECT_EQ(Row(1), (Texts{"Contextual", "300", "  52.00", "  17.33", "3"}));
-  PressKey(form->PercentRadioButton, Qt::Key_Right);
+  TabToAsUser(form->PercentRadioButton);
+  KeyAsUser(Qt::Key_Right);
   EXPECT_TRUE(form->NumberRadioButton2->isChecked());
   EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
 }
