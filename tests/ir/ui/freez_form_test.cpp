@@ -2,16 +2,14 @@
 // table set-up, Calculate, the table and charts it fills, the refusals, the
 // copy menu, and the road from the main window with the sample recording.
 #include "app/MainForm.h"
-#include "app/Windows.h"
 #include "fixtures/IraWriter.h"
-#include "ir/IrTestFiles.h"
 #include "ir/tables/TableFixtures.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "ir/ui/IRFormFixture.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
@@ -48,31 +46,27 @@ TIraFixture StillSpans(int seconds, const std::vector<std::pair<int, int>>& stil
   return f;
 }
 
-class FreezFormTest : public ::testing::Test {
+class FreezFormTest : public TIRFormFixture {
  protected:
   void SetUp() override {
-    CreateWindows();
-    form = FreezForm;
+    TIRFormFixture::SetUp();
+    freez = FreezForm;
   }
-  void TearDown() override { DestroyWindows(); }
 
-  void Open(const std::string& name, const TIraFixture& fixture) {
-    const std::string path = folder.Path(name);
-    fixture.Write(path);
-    IRForm->OpenIRFile(QString::fromStdString(path));
-  }
+  void Open(const std::string& name, const TIraFixture& fixture) { form->OpenIRFile(Write(name, fixture)); }
+
   // As a new user does it: Fear Conditioning, Open, the sample, Calculate.
   void CalculateTheSample() {
     ClickAsUser(MainForm->FearConditioningBitBtn);
     dialogs.AnswerFile(QString::fromStdString((kSamples / "fear-conditioning.ira").string()));
     ClickAsUser(MainForm->FileOpenBitBtn);
-    ClickAsUser(form->ComputeButton);
+    ClickAsUser(freez->ComputeButton);
   }
   void Calculate(int threshold) {
-    form->MiniFreezUpDown->SetPosition(int16_t(threshold));
-    ClickAsUser(form->ComputeButton);
+    freez->MiniFreezUpDown->SetPosition(int16_t(threshold));
+    ClickAsUser(freez->ComputeButton);
   }
-  Texts Row(int row) const { return RowCells(form->FreezSG->Table(), row); }
+  Texts Row(int row) const { return RowCells(freez->FreezSG->Table(), row); }
   std::vector<std::pair<double, double>> Points(const TChartSeries& series) const {
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < series.Count(); ++i) points.push_back({series.XValue(i), series.YValue(i)});
@@ -80,15 +74,13 @@ class FreezFormTest : public ::testing::Test {
   }
   std::vector<int> ActiveMarks() const {
     std::vector<int> marks;
-    const auto& points = IRForm->SubjectData.Freez.Points;
+    const auto& points = form->SubjectData.Freez.Points;
     for (size_t r = 0; r < points.size(); ++r)
       if (points[r].Active) marks.push_back(int(r));
     return marks;
   }
 
-  TIrTestFolder folder;
-  TScriptedDialogs dialogs;
-  TFreezForm* form = nullptr;
+  TFreezForm* freez = nullptr;
 };
 
 }  // namespace
@@ -108,8 +100,8 @@ TIraFixture HandWorked(const std::string& protocol = "LOCO") {
 
 TEST_F(FreezFormTest, ContextualRecordingHandWorked) {
   Open("context.ira", HandWorked("TONE"));
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->DataLengthLabel->text(), "Data Length: 300 Sec");
+  EXPECT_TRUE(freez->isVisible());
+  EXPECT_EQ(freez->DataLengthLabel->text(), "Data Length: 300 Sec");
   EXPECT_EQ(Row(1), (Texts{"Contextual", "300", "", "", ""}));
   const std::vector<int> marks = ActiveMarks();
   ASSERT_GE(marks.size(), 3u);
@@ -132,25 +124,25 @@ TEST_F(FreezFormTest, ContextualRecordingHandWorked) {
   EXPECT_EQ(Row(10), (Texts{"Freezing (n)", "3", "", "", ""}));
   EXPECT_EQ(Row(11), (Texts{"Mean (Sec)", "  17.33", "", "", ""}));
 
-  EXPECT_EQ(form->FreezChart->BottomAxis().Minimum(), 0.9);
-  EXPECT_EQ(form->FreezChart->BottomAxis().Maximum(), 5.1);
-  const auto minutes = Points(form->FastLineSeries1);
+  EXPECT_EQ(freez->FreezChart->BottomAxis().Minimum(), 0.9);
+  EXPECT_EQ(freez->FreezChart->BottomAxis().Maximum(), 5.1);
+  const auto minutes = Points(freez->FastLineSeries1);
   ASSERT_EQ(minutes.size(), 5u);
   const double expected[] = {100 / 6.0, 0, 130 / 6.0, 290 / 6.0, 0};
   for (size_t m = 0; m < 5; ++m) {
     EXPECT_EQ(minutes[m].first, double(m + 1));
     EXPECT_NEAR(minutes[m].second, expected[m], 1e-4);
   }
-  EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 17.33}}));
-  EXPECT_EQ(form->Series2.Label(0), "Contextual");
-  EXPECT_EQ(form->FreezingStageChart->LeftAxis().Title, "Freezing Time (%)");
+  EXPECT_EQ(Points(freez->Series2), (std::vector<std::pair<double, double>>{{1, 17.33}}));
+  EXPECT_EQ(freez->Series2.Label(0), "Contextual");
+  EXPECT_EQ(freez->FreezingStageChart->LeftAxis().Title, "Freezing Time (%)");
 
   // Number: the bouts on an axis of ten.
-  ClickAsUser(form->NumberRadioButton2);
-  EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
-  EXPECT_EQ(form->FreezingStageChart->LeftAxis().Title, "Freezing Number");
-  EXPECT_EQ(form->FreezingStageChart->LeftAxis().Maximum(), 10);
-  EXPECT_EQ(form->FreezingStageChart->LeftAxis().Increment(), 1);
+  ClickAsUser(freez->NumberRadioButton2);
+  EXPECT_EQ(Points(freez->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
+  EXPECT_EQ(freez->FreezingStageChart->LeftAxis().Title, "Freezing Number");
+  EXPECT_EQ(freez->FreezingStageChart->LeftAxis().Maximum(), 10);
+  EXPECT_EQ(freez->FreezingStageChart->LeftAxis().Increment(), 1);
 }
 
 // A first Calculate that finds no bout leaves the run it followed last; the
@@ -170,7 +162,7 @@ TEST_F(FreezFormTest, ASecondCalculateWithAnotherThreshold) {
 TEST_F(FreezFormTest, StagesThatCannotBeComputedAreRefused) {
   Open("context.ira", HandWorked());
   Calculate(10);
-  const TTextTable before = form->FreezSG->Table();
+  const TTextTable before = freez->FreezSG->Table();
   const struct {
     const char* length;
     const char* message;
@@ -183,32 +175,32 @@ TEST_F(FreezFormTest, StagesThatCannotBeComputedAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
-    form->FreezSG->SetCell(1, 1, c.length);
+    freez->FreezSG->SetCell(1, 1, c.length);
     dialogs.Messages.clear();
     Calculate(5);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text, c.message);
     EXPECT_EQ(dialogs.Messages[0].Caption, c.caption);
     for (int r = 2; r < 25; ++r) EXPECT_EQ(Row(r), RowCells(before, r)) << "row " << r;
-    EXPECT_EQ(IRForm->SubjectData.Freez.Threshold, 10);
+    EXPECT_EQ(form->SubjectData.Freez.Threshold, 10);
   }
   // A shorter stage is computed: 240 s, four minutes.
-  form->FreezSG->SetCell(1, 1, "240");
+  freez->FreezSG->SetCell(1, 1, "240");
   dialogs.Messages.clear();
   Calculate(10);
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(Row(2), (Texts{"Sum", "240", "  52.00", "  21.67", "3"}));
   EXPECT_EQ(Row(9), (Texts{"Freezing (n)", "3", "", "", ""}));
   EXPECT_EQ(Row(11), Texts(5, ""));
-  EXPECT_EQ(Points(form->FastLineSeries1).size(), 4u);
+  EXPECT_EQ(Points(freez->FastLineSeries1).size(), 4u);
 }
 
 TEST_F(FreezFormTest, CalculateWithoutARecordingSaysSo) {
   ClickAsUser(MainForm->FearConditioningBitBtn);
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->DataLengthLabel->text(), "Data Length: 0 Sec");
+  EXPECT_TRUE(freez->isVisible());
+  EXPECT_EQ(freez->DataLengthLabel->text(), "Data Length: 0 Sec");
   EXPECT_EQ(Row(4), (Texts{"Sum", "900", "", "", ""}));
-  ClickAsUser(form->ComputeButton);
+  ClickAsUser(freez->ComputeButton);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "No analysed recording: open a recording in the locomotion window first.");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
@@ -220,26 +212,26 @@ TEST_F(FreezFormTest, CloseClearsTheWindow) {
   Open("context.ira", HandWorked());
   Calculate(10);
   ClickAsUser(MainForm->CloseBitBtn);
-  EXPECT_EQ(form->FreezSG->Table().Text(), TTextTable(5, 25).Text());
-  EXPECT_EQ(form->FreezChart->SeriesCount(), 0);
-  EXPECT_EQ(form->FreezingStageChart->SeriesCount(), 0);
+  EXPECT_EQ(freez->FreezSG->Table().Text(), TTextTable(5, 25).Text());
+  EXPECT_EQ(freez->FreezChart->SeriesCount(), 0);
+  EXPECT_EQ(freez->FreezingStageChart->SeriesCount(), 0);
   // Switching the unit of empty charts draws nothing.
-  ClickAsUser(form->NumberRadioButton2);
-  EXPECT_EQ(form->FreezingStageChart->SeriesCount(), 0);
+  ClickAsUser(freez->NumberRadioButton2);
+  EXPECT_EQ(freez->FreezingStageChart->SeriesCount(), 0);
 }
 
 TEST_F(FreezFormTest, CopyMenu) {
   Open("context.ira", HandWorked());
   Calculate(10);
-  ClickAsUser(form->CopyBitBtn);
-  const QList<QAction*> items = form->CopyPopupMenu->actions();
+  ClickAsUser(freez->CopyBitBtn);
+  const QList<QAction*> items = freez->CopyPopupMenu->actions();
   ASSERT_EQ(items.size(), 3);
   EXPECT_EQ(items[0]->text(), "Copy Data to Clipboard");
   EXPECT_EQ(items[1]->text(), "Copy Freeze vs Time Plot to Clipboard");
   EXPECT_EQ(items[2]->text(), "Copy Freeze vs  Stage Plot to Clipboard");
-  form->CopyPopupMenu->hide();
+  freez->CopyPopupMenu->hide();
   items[0]->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), form->FreezSG->Table().Text());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), freez->FreezSG->Table().Text());
   items[1]->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
   items[2]->trigger();
@@ -248,18 +240,18 @@ TEST_F(FreezFormTest, CopyMenu) {
 
 // The window keeps its size whatever asks it to change.
 TEST_F(FreezFormTest, FixedSize) {
-  form->ShowForm();
-  form->resize(1200, 900);
+  freez->ShowForm();
+  freez->resize(1200, 900);
   QApplication::processEvents();
-  EXPECT_EQ(form->size(), QSize(900, 640));
+  EXPECT_EQ(freez->size(), QSize(900, 640));
 }
 
 // A new user's road from the main window with the sample recording.
 TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
   CalculateTheSample();
   EXPECT_TRUE(dialogs.Messages.empty());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->DataLengthLabel->text(), "Data Length: 900 Sec");
+  EXPECT_TRUE(freez->isVisible());
+  EXPECT_EQ(freez->DataLengthLabel->text(), "Data Length: 900 Sec");
   // Freezing through and after the tones at 2:00 and 4:30, 7:00 and 9:30, and
   // 12:00, and in the rests of the later minutes.
   EXPECT_EQ(Row(1), (Texts{"Pre-Shock", "300", "  71.00", "  23.67", "1"}));
@@ -269,21 +261,21 @@ TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
   EXPECT_EQ(Row(9), (Texts{"3", "  39.00", "  65.00", "  39.00", "  21.67"}));
   EXPECT_EQ(Row(22), (Texts{"Freezing (n)", "10", "", "", ""}));
   EXPECT_EQ(Row(23), (Texts{"Mean (Sec)", "  44.10", "", "", ""}));
-  EXPECT_EQ(Points(form->FastLineSeries1).size(), 15u);
-  EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 23.67}, {2, 67.67}, {3, 55.67}}));
+  EXPECT_EQ(Points(freez->FastLineSeries1).size(), 15u);
+  EXPECT_EQ(Points(freez->Series2), (std::vector<std::pair<double, double>>{{1, 23.67}, {2, 67.67}, {3, 55.67}}));
 
   // Stages of 60, 60 and 780 s: the first takes the freezing of minutes 1 to
   // 5, more than its 60 s, and its bar still shows on the chart.
   const char* lengths[] = {"60", "60", "780"};
-  for (int k = 0; k < 3; ++k) form->FreezSG->SetCell(1, k + 1, lengths[k]);
-  ClickAsUser(form->ComputeButton);
+  for (int k = 0; k < 3; ++k) freez->FreezSG->SetCell(1, k + 1, lengths[k]);
+  ClickAsUser(freez->ComputeButton);
   EXPECT_EQ(Row(1), (Texts{"Pre-Shock", "60", "  71.00", " 118.33", "0"}));
-  EXPECT_GT(form->FreezingStageChart->LeftAxis().ShownMaximum(), 118.33);
+  EXPECT_GT(freez->FreezingStageChart->LeftAxis().ShownMaximum(), 118.33);
 
   // Three stages that add up to more than 900 s are refused.
   dialogs.Messages.clear();
-  form->FreezSG->SetCell(1, 2, "120");
-  ClickAsUser(form->ComputeButton);
+  freez->FreezSG->SetCell(1, 2, "120");
+  ClickAsUser(freez->ComputeButton);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "The stages add up to 960 s; at most 900 s can be analysed.");
   EXPECT_EQ(Row(1)[3], " 118.33");
@@ -292,19 +284,19 @@ TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
 // The same work by keyboard: the threshold, Calculate, the unit.
 TEST_F(FreezFormTest, ByKeyboard) {
   Open("context.ira", HandWorked());
-  form->ShowForm();
+  freez->ShowForm();
   QApplication::processEvents();
-  form->MiniFreezUpDown->SetPosition(9);
-  TabToAsUser(form->MiniFreezUpDown);
+  freez->MiniFreezUpDown->SetPosition(9);
+  TabToAsUser(freez->MiniFreezUpDown);
   KeyAsUser(Qt::Key_Up);
-  EXPECT_EQ(form->MiniFreezUpDown->Position(), 10);
-  TabToAsUser(form->ComputeButton);
+  EXPECT_EQ(freez->MiniFreezUpDown->Position(), 10);
+  TabToAsUser(freez->ComputeButton);
   KeyAsUser(Qt::Key_Space, " ");
   EXPECT_EQ(Row(1), (Texts{"Contextual", "300", "  52.00", "  17.33", "3"}));
-  TabToAsUser(form->PercentRadioButton);
+  TabToAsUser(freez->PercentRadioButton);
   KeyAsUser(Qt::Key_Right);
-  EXPECT_TRUE(form->NumberRadioButton2->isChecked());
-  EXPECT_EQ(Points(form->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
+  EXPECT_TRUE(freez->NumberRadioButton2->isChecked());
+  EXPECT_EQ(Points(freez->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
 }
 
 // Renders the window with the fear-conditioning sample calculated into the
@@ -317,5 +309,5 @@ TEST_F(FreezFormTest, DISABLED_Screenshot) {
   QApplication::processEvents();
   const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT", "freezing-window.png");
   QDir().mkpath(QFileInfo(target).path());
-  EXPECT_TRUE(form->grab().save(target));
+  EXPECT_TRUE(freez->grab().save(target));
 }
