@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/EventFileRoutes.h"
 #include "app/ExpInfoForm.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
@@ -186,6 +187,7 @@ void TMainForm::FileOpenBitBtnClick() {
   // Closing first means a cancelled dialog also leaves no recording loaded.
   IRForm->CloseIRFile();
   if (!OpenDialog.Execute()) return;
+  if (OpenInEventWindow(OpenDialog.FileName)) return;
   BaseName = BaseNameOf(OpenDialog.FileName);
   FileName = SiblingFile(BaseName, ".ira");
   LoadIRRecording(FileName);

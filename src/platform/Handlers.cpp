@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -91,4 +92,9 @@ void SetListIndex(QListWidget* list, int index) {
 void SetListIndex(QComboBox* box, int index) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(index);
+}
+
+void AddMenuItem(QMenu* menu, const QString& text, THandler handler) {
+  QObject::connect(menu->addAction(text), &QAction::triggered, menu,
+                   [handler = std::move(handler)] { TApplication::Guard(handler); });
 }

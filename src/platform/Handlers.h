@@ -2,10 +2,13 @@
 
 #include <functional>
 
+class QString;
+
 class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QRadioButton;
 class QWidget;
 
@@ -39,3 +42,6 @@ void OnSelect(QListWidget* list, THandler handler);
 void OnSelect(QComboBox* box, THandler handler);
 void SetListIndex(QListWidget* list, int index);
 void SetListIndex(QComboBox* box, int index);
+
+// A menu item whose choice runs the handler.
+void AddMenuItem(QMenu* menu, const QString& text, THandler handler);

@@ -81,10 +81,18 @@ struct TFreezDouble : TFreezForm {
 struct TLickDouble : TLickForm {
   using TLickForm::TLickForm;
   void ClearLickResults() override { Log("ClearLickResults"); }
+  bool OpenStimulationFile(const QString& name) override {
+    Log("Lick OpenStimulationFile " + name.toStdString());
+    return true;
+  }
 };
 struct TFootDouble : TFootForm {
   using TFootForm::TFootForm;
   void ClearFootDropResults() override { Log("ClearFootDropResults"); }
+  bool OpenStimulationFile(const QString& name) override {
+    Log("Foot OpenStimulationFile " + name.toStdString());
+    return true;
+  }
 };
 struct TTailDouble : TTailForm {
   using TTailForm::TTailForm;
@@ -352,6 +360,29 @@ TEST_F(OpenTest, CancelLeavesNothingLoadedAndTheSleepWindowUntouched) {
   EXPECT_EQ(dialogs.OpenRequests[0].Filter,
             "IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|Event File (*.evt)|*.evt|"
             "Rotor Rod File (*.rot)|*.rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg");
+}
+
+TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
+  const struct {
+    const char* chosen;
+    const char* call;
+    const TForm* window;
+  } cases[] = {
+      {"lick.stm", "Lick OpenStimulationFile", lick},
+      {"LICK.STM", "Lick OpenStimulationFile", lick},
+      {"grid.evt", "Foot OpenStimulationFile", foot},
+      {"grid.Evt", "Foot OpenStimulationFile", foot},
+  };
+  for (const auto& c : cases) {
+    Quiet();
+    callLog.clear();
+    Open(Path(c.chosen));
+    // Whether the beam recording is closed is Open's own rule; nothing is
+    // loaded into the locomotion or sleep windows.
+    std::erase(callLog, std::string("CloseIRFile"));
+    EXPECT_EQ(callLog, (TLog{Call(c.call, c.chosen)})) << c.chosen;
+    EXPECT_TRUE(c.window->isVisible()) << c.chosen;
+  }
 }
 
 TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {
