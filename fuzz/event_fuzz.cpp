@@ -1,6 +1,6 @@
 // Any bytes as an event recording (.stm, .evt, .rot): the family's reader and
-// record decoder, the water lick and foot fault loads, their detections and
-// tables. A file either loads or is refused with a message naming it; a
+// record decoder, the water lick, foot fault and rotor rod loads, their
+// detections, trials and tables. A file either loads or is refused with a message naming it; a
 // refused file leaves the events loaded before as they were, and a loaded
 // file's records are its bytes.
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "events/model/FootDrops.h"
 #include "events/model/Lick.h"
 #include "events/model/StimulationFile.h"
+#include "events/rotor/RotorFile.h"
+#include "events/rotor/RotorTrials.h"
 #include "events/tables/FootDropTables.h"
 #include "events/tables/LickTables.h"
 #include "events/tables/StimulationTables.h"
@@ -41,6 +43,42 @@ struct TLoadedBefore {
            Lick.Records[2].Flag == 2 && File.Header.Subject == "Before" && Lick.Header[12] == 'S';
   }
 };
+
+struct TRotorBefore {
+  std::string Path;
+  TRotorDaq Daq;
+  TRotorFile File;
+  TRotorBefore() {
+    TEventFileFixture f;
+    f.Type = 'R';
+    f.LaneMask = 5;
+    f.Records = {{1000, 3, 3}, {5000, 0x10, 0}};
+    Path = FuzzScratchFolder() + "/before.rot";
+    WriteEventFile(Path, f);
+    Reload();
+  }
+  void Reload() { FuzzCheck(LoadRotorFile(Path, Daq, File).Read(), "the good rotor file loads"); }
+  bool Unchanged() const {
+    return Daq.RecordCount == 2 && Daq.Records.size() == 2 && Daq.LaneMask == 5 && Daq.Records[1].Mask == 0x10;
+  }
+};
+
+// Every fall after the first trial start is one run of its lane.
+void CheckTrials(TRotorDaq& daq) {
+  const TRotorTrials trials = ExtractRotorTrials(daq);
+  int falls[3] = {};
+  bool started = false;
+  for (const TRotor& r : daq.Records) {
+    started = started || ((r.Mask & 3) == 3 && (r.Flag & 3) == 3);
+    for (int k = 0; k < 3 && started; ++k) falls[k] += (r.Mask >> (k + 4)) & 1;
+  }
+  for (int k = 0; k < 3; ++k) {
+    FuzzCheck(daq.Lanes[size_t(k)].RunCount == falls[k], "every fall after a trial start is a run");
+    FuzzCheck(trials.Points[size_t(k)].size() == size_t(falls[k]), "every run is a point");
+  }
+  FuzzCheck(trials.RecordList.RowCount() >= daq.RecordCount + 1, "every record is listed");
+  BuildRunTable(daq, 50);
+}
 
 void CheckRecords(const TEventRecordFile& read, const uint8_t* data, size_t size) {
   FuzzCheck(int64_t(size) == read.File.FileSize, "the file size is the input's");
@@ -92,6 +130,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FuzzCheck(size >= size_t(kEventBodyOffset) && data[12] == uint8_t(type), "a read file is of its type");
     CheckRecords(read, data, size);
+  }
+
+  static TRotorBefore rotor;
+  if (LoadRotorFile(path, rotor.Daq, rotor.File).Read()) {
+    FuzzCheck(rotor.Daq.LaneMask == ReadU16(data + 52) && rotor.Daq.RecordCount > 0, "the lane mask is the header's");
+    CheckTrials(rotor.Daq);
+    rotor.Reload();
+  } else {
+    FuzzCheck(rotor.Unchanged(), "a refused file leaves the loaded rotor records");
   }
 
   const TEventReadResult result = LoadStimulationFile(path, TEventFileType::Stimulation, before.Lick, before.File);

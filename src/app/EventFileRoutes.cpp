@@ -2,6 +2,7 @@
 
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
+#include "events/ui/RotorForm.h"
 
 #include <QFileInfo>
 
@@ -23,6 +24,11 @@ const TEventFileRoute kRoutes[] = {
      [](const QString& fileName) {
        FootForm->MakeVisible();
        FootForm->OpenStimulationFile(fileName);
+     }},
+    {"rot",
+     [](const QString& fileName) {
+       RotorForm->MakeVisible();
+       RotorForm->OpenRotorFile(fileName);
      }},
 };
 

@@ -94,6 +94,13 @@ struct TFootDouble : TFootForm {
     return true;
   }
 };
+struct TRotorDouble : TRotorForm {
+  using TRotorForm::TRotorForm;
+  bool OpenRotorFile(const QString& name) override {
+    Log("Rotor OpenRotorFile " + name.toStdString());
+    return true;
+  }
+};
 struct TTailDouble : TTailForm {
   using TTailForm::TTailForm;
   void ClearTailResults() override { Log("ClearTailResults"); }
@@ -112,6 +119,7 @@ class MainFormTest : public ::testing::Test {
     Swap(LickForm, lick);
     Swap(FootForm, foot);
     Swap(TailForm, tail);
+    Swap(RotorForm, rotor);
     callLog.clear();
     QApplication::processEvents();
   }
@@ -152,6 +160,7 @@ class MainFormTest : public ::testing::Test {
   TLickDouble* lick;
   TFootDouble* foot;
   TTailDouble* tail;
+  TRotorDouble* rotor;
   std::vector<std::unique_ptr<QWidget>> doubles;
   std::vector<std::function<void()>> restores;
   TScriptedDialogs dialogs;
@@ -372,6 +381,7 @@ TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
       {"LICK.STM", "Lick OpenStimulationFile", lick},
       {"grid.evt", "Foot OpenStimulationFile", foot},
       {"grid.Evt", "Foot OpenStimulationFile", foot},
+      {"rod.Rot", "Rotor OpenRotorFile", rotor},
   };
   for (const auto& c : cases) {
     Quiet();

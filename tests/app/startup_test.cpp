@@ -18,7 +18,7 @@ TEST(Startup, CreatesTheSeventeenWindowsInOrderWithOnlyFrameAndLocomotionVisible
       {"MainForm", "Murovan2", TFormKind::Normal, {}},
       {"EventForm", "Event", TFormKind::Normal, {900, 600}},
       {"CircadianForm", "Circadian Activity", TFormKind::StayOnTop, {920, 640}},
-      {"RotorForm", "Rotor Rod", TFormKind::StayOnTop, {900, 600}},
+      {"RotorForm", "Rotor Rod", TFormKind::StayOnTop, {1000, 600}},
       {"InfoForm", "Score Data", TFormKind::StayOnTop, {1060, 546}},
       {"SummaryForm", "Summary", TFormKind::StayOnTop, {1024, 720}},
       {"PlotConfigForm", "Plot Configuration", TFormKind::StayOnTop, {560, 440}},

@@ -3,6 +3,8 @@
 #include "events/model/FootDrops.h"
 #include "events/model/Lick.h"
 #include "events/model/StimulationFile.h"
+#include "events/rotor/RotorFile.h"
+#include "events/rotor/RotorTrials.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,21 @@ TEST(EventSamples, TheFootFaultSessionSlipsEveryTenSecondsOrSo) {
   EXPECT_LT(drops.DropCount, 90);
   EXPECT_GT(drops.RecordCount, 2 * drops.DropCount);  // slips often touch the bars twice
   EXPECT_GT(drops.Blocks[0].Shocks, drops.DropCount / 5);
+}
+
+TEST(EventSamples, TheRotarodMiceStayLongerAsTheyLearn) {
+  TRotorDaq daq;
+  TRotorFile file;
+  ASSERT_TRUE(LoadRotorFile((kSamples / "rotarod.rot").string(), daq, file).Read());
+  EXPECT_EQ(daq.LaneMask, 7);
+  ExtractRotorTrials(daq);
+  EXPECT_EQ(daq.LanesUsed, 3);
+  for (const TLane& lane : daq.Lanes) {
+    ASSERT_EQ(lane.RunCount, 6);
+    EXPECT_GT(lane.Runs[5].TimeOnRod, lane.Runs[0].TimeOnRod);
+    for (const TRun& run : lane.Runs) EXPECT_LT(run.TimeOnRod, 300.0f);
+  }
+  EXPECT_LT(daq.Lanes[1].MeanTime, daq.Lanes[2].MeanTime);  // the clumsy one
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "events/EventTestFolder.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
+#include "events/ui/RotorForm.h"
 #include "fixtures/EventSessions.h"
 #include "platform/UpDown.h"
 
@@ -30,7 +31,7 @@ void TwoMinuteBlocks(TStimulationForm* form) {
 
 }  // namespace
 
-// Renders the water lick and foot fault windows with the sample sessions into
+// Renders the water lick, foot fault and rotor rod windows with the sample sessions into
 // the folder named by MUROVAN_SCREENSHOT_DIR (docs/); skipped in the test run:
 //   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT_DIR=$PWD/docs
 //     build/sanitize/tests/events_ui_event_forms_screenshot_test --gtest_also_run_disabled_tests
@@ -40,6 +41,7 @@ TEST(Screenshot, DISABLED_EventWindows) {
   TEventTestFolder files;
   WriteEventFile(files.File("water-lick.stm"), LickSession(1200, 21));
   WriteEventFile(files.File("foot-fault.evt"), FootFaultSession(600, 22));
+  WriteEventFile(files.File("rotarod.rot"), RotarodSession(23));
   CreateWindows();
 
   LickForm->resize(1100, 640);
@@ -57,5 +59,9 @@ TEST(Screenshot, DISABLED_EventWindows) {
   FootForm->ElapseTimeRadioButton->click();
   FootForm->PageControl->setCurrentIndex(2);
   Save(FootForm, folder, "foot-fault-plot.png");
+
+  RotorForm->resize(1100, 600);
+  RotorForm->OpenRotorFile(QString::fromStdString(files.File("rotarod.rot")));
+  Save(RotorForm, folder, "rotarod-window.png");
   DestroyWindows();
 }
