@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(MUROVAN_SAMPLES_DIR);
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
 }  // namespace
 
