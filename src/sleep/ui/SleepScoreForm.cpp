@@ -6,6 +6,7 @@
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
+#include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "sleep/file/PiezoFileInfo.h"
@@ -13,8 +14,10 @@
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/AutoScore.h"
+#include "sleep/scoring/SegmentInfo.h"
 #include "sleep/scoring/SleepSummary.h"
 #include "sleep/ui/InfoForm.h"
+#include "sleep/ui/SInfoForm.h"
 #include "sleep/ui/SleepDataForm.h"
 
 #include <QFile>
@@ -145,15 +148,20 @@ void TSleepScoreForm::BuildCommandPanel() {
   BitBtn1 = NewControl<QPushButton>("BitBtn1", "Copy");
   ScoreBitBtn = NewControl<QPushButton>("ScoreBitBtn", "Auto Score");
   RawDataButton = NewControl<QPushButton>("RawDataButton", "Raw Data");
+  ScoreDataButton = NewControl<QPushButton>("ScoreDataButton", "Score Data");
+  SegmentInfoButton = NewControl<QPushButton>("SegmentInfoButton", "Segment Info");
   CurrentStaticText = NewControl<QLabel>("CurrentStaticText");
   auto* commands = new QHBoxLayout(CommandPanel);
   commands->setContentsMargins(0, 0, 0, 0);
-  for (QPushButton* button : {FileSaveBitBtn, BitBtn1, ScoreBitBtn, RawDataButton}) commands->addWidget(button);
+  for (QPushButton* button : {FileSaveBitBtn, BitBtn1, ScoreBitBtn, RawDataButton, ScoreDataButton, SegmentInfoButton})
+    commands->addWidget(button);
   commands->addWidget(CurrentStaticText, 1);
   OnClick(FileSaveBitBtn, [this] { FileSaveBitBtnClick(); });
   OnClick(BitBtn1, [this] { BitBtn1Click(); });
   OnClick(ScoreBitBtn, [this] { ScoreBitBtnClick(); });
   OnClick(RawDataButton, [this] { RawDataButtonClick(); });
+  OnClick(ScoreDataButton, [] { InfoForm->ShowScoreData(); });
+  OnClick(SegmentInfoButton, [] { SInfoForm->ShowForm(); });
 
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   CopyPopupMenu->addAction("Copy Summary to Clipboard", this, [this] { CopySummaryToClipboard1Click(); });
@@ -305,6 +313,7 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
   loaded_ = true;
   ShowSleepSummary();
+  ShowSegmentInfo();
   CommandPanel->setEnabled(true);
   return true;
 }
@@ -401,6 +410,13 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 void TSleepScoreForm::ScoreBitBtnClick() {
   AutoScore();
   ShowSleepSummary();
+  ShowSegmentInfo();
+}
+
+void TSleepScoreForm::ShowSegmentInfo() {
+  const auto rows = SegmentInfoRows(Scores.Segs, PFile.EpochCount, CurrentEpoch);
+  for (int row = 0; row < int(rows.size()); ++row)
+    for (int col = 0; col < 2; ++col) SInfoForm->SG->SetCell(col, row, rows[size_t(row)][size_t(col)]);
 }
 
 void TSleepScoreForm::BitBtn1Click() { CopyPopupMenu->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
