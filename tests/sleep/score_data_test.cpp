@@ -1,4 +1,5 @@
 #include "common/TextTable.h"
+#include "fixtures/ScoreResultFixtures.h"
 #include "sleep/scoring/ScoreRange.h"
 #include "sleep/scoring/ScoreResults.h"
 
@@ -16,17 +17,6 @@ TLengthParts Span(int days, int hours, int minutes, int seconds) { return {days,
 std::string Parts(const TLengthParts& p) {
   return std::to_string(p.Days) + "d " + std::to_string(p.Hours) + "h " + std::to_string(p.Minutes) + "m " +
          std::to_string(p.Seconds) + "s";
-}
-
-// A result of hour blocks whose state lists hold the given minutes.
-TResult HourBlocks(std::vector<double> wake, std::vector<double> sleep) {
-  TResult r;
-  r.BlockCount = int(std::max(wake.size(), sleep.size()));
-  r.BlockLength = kHour;
-  r.States.resize(3);
-  r.States[1] = {kHour, std::move(wake)};
-  r.States[2] = {kHour, std::move(sleep)};
-  return r;
 }
 
 }  // namespace

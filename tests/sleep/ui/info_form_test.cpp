@@ -2,8 +2,9 @@
 #include "app/PlotConfigForm.h"
 #include "app/Windows.h"
 #include "fixtures/SyntheticSessions.h"
-#include "platform/StringGrid.h"
+#include "fixtures/ScoreResultFixtures.h"
 #include "platform/ResultGrid.h"
+#include "platform/StringGrid.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -47,17 +48,6 @@ void WriteOpenField(const std::string& base) {
   const TSession session = MakeSession({TSessionKind::OpenField, kHour, 11, false, true});
   session.Ira.Write(base + ".ira");
   WritePiezoFile(base + ".piz", session.Piezo);
-}
-
-// Hour blocks of wake (state 1) and sleep (state 2) minutes.
-TResult HourBlocks(std::vector<double> wake, std::vector<double> sleep) {
-  TResult r;
-  r.BlockCount = int(std::max(wake.size(), sleep.size()));
-  r.BlockLength = kHour;
-  r.States.resize(3);
-  r.States[1] = {kHour, std::move(wake)};
-  r.States[2] = {kHour, std::move(sleep)};
-  return r;
 }
 
 void FillThreeHours(TSubject& subject) {
