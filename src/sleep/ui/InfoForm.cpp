@@ -31,15 +31,6 @@ TInfoForm* InfoForm = nullptr;
 
 namespace {
 
-// An up-down whose typed text counts when the user is done with it (Enter or
-// leaving the field), so that a half-typed number checks no range.
-TUpDown* NewRangeUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewUpDown(name, min, max, position);
-  upDown->setKeyboardTracking(false);
-  upDown->setToolTip(holds);
-  return upDown;
-}
-
 void AddItem(QMenu* menu, const QString& text, std::function<void()> action) {
   QAction* item = menu->addAction(text);
   if (!action) {
@@ -210,18 +201,18 @@ QWidget* TInfoForm::BuildRangePanel() {
 
   const char* const units[] = {"DD", "HH", "MM", "SS"};
   for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(units[c]), 6, c + 1);
-  RDayUpDown = NewRangeUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
-  RHourUpDown = NewRangeUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
-  RMinUpDown = NewRangeUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
-  RSecUpDown = NewRangeUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
-  DelayDayUpDown = NewRangeUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
-  DelayHourUpDown = NewRangeUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
-  DelayMinUpDown = NewRangeUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
-  DelaySecUpDown = NewRangeUpDown("DelaySecUpDown", 0, 59, 0, "Analysis delay, seconds");
-  AnalysisDayUpDown = NewRangeUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
-  AnalysisHourUpDown = NewRangeUpDown("AnalysisHourUpDown", 0, 24, 0, "Analysis length, hours");
-  AnalysisMinUpDown = NewRangeUpDown("AnalysisMinUpDown", 0, 59, 10, "Analysis length, minutes");
-  AnalysisSecUpDown = NewRangeUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
+  RDayUpDown = NewTypedUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
+  RHourUpDown = NewTypedUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
+  RMinUpDown = NewTypedUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
+  RSecUpDown = NewTypedUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
+  DelayDayUpDown = NewTypedUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
+  DelayHourUpDown = NewTypedUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
+  DelayMinUpDown = NewTypedUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
+  DelaySecUpDown = NewTypedUpDown("DelaySecUpDown", 0, 59, 0, "Analysis delay, seconds");
+  AnalysisDayUpDown = NewTypedUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
+  AnalysisHourUpDown = NewTypedUpDown("AnalysisHourUpDown", 0, 24, 0, "Analysis length, hours");
+  AnalysisMinUpDown = NewTypedUpDown("AnalysisMinUpDown", 0, 59, 10, "Analysis length, minutes");
+  AnalysisSecUpDown = NewTypedUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
   const std::array<std::pair<const char*, std::array<TUpDown*, 4>>, 3> rows = {{
       {"Recording Length", {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown}},
       {"Analysis Delay", {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}},

@@ -42,15 +42,6 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// An up-down whose typed text counts when the user is done with it (Enter or
-// leaving the field), so that a half-typed number runs no handler.
-TUpDown* NewTypedUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewUpDown(name, min, max, position);
-  upDown->setKeyboardTracking(false);
-  upDown->setToolTip(holds);
-  return upDown;
-}
-
 TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
   return {day->Position(), hour->Position(), minute->Position(), second->Position()};
 }
