@@ -5,8 +5,8 @@
 class QDateEdit;
 class QTimeEdit;
 
-// Date and time pickers in the fixed formats "yyyy-MM-dd" and "HH:mm:ss",
-// named as in their window's description; holds says what they hold, for a
-// picker without a label of its own.
+// Date and time pickers in the workstation's fixed forms ("yyyy-MM-dd",
+// "HH:mm:ss"), whatever the user's locale, so every window shows a date as
+// the others do. holds says what the picker holds, for its tooltip.
 QDateEdit* NewDatePicker(const char* name, const QString& holds);
 QTimeEdit* NewTimePicker(const char* name, const QString& holds);

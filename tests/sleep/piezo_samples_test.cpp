@@ -10,7 +10,7 @@
 #include "sleep/scoring/AutoScore.h"
 
 TEST(PiezoSamples, OpenFieldPairLoadsAndScores) {
-  const std::filesystem::path samples = std::filesystem::path(__FILE__).parent_path() / "../../samples";
+  const std::filesystem::path samples = MUROVAN_SAMPLES_DIR;
   const std::string path = (samples / "open-field.piz").string();
   TPiezoReader reader;
   TPiezoHeader header;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(__FILE__).parent_path() / "../../../samples";
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
 }  // namespace
 
