@@ -266,10 +266,9 @@ QWidget* TInfoForm::BuildGraphPanel() {
   auto* tickRow = new QHBoxLayout(ticks);
   for (QRadioButton* radio : {BlockRadioButton, RealTimeRadioButton, ElapseTimeRadioButton}) tickRow->addWidget(radio);
   tickRow->addStretch();
-  // A click or the arrow keys: the labels follow the button the user checked.
-  OnClick(BlockRadioButton, [this] { BlockRadioButtonMouseUp(); });
-  OnClick(RealTimeRadioButton, [this] { RealTimeRadioButtonMouseUp(); });
-  OnClick(ElapseTimeRadioButton, [this] { ElapseTimeRadioButtonMouseUp(); });
+  OnMouseUp(BlockRadioButton, [this] { BlockRadioButtonMouseUp(); });
+  OnMouseUp(RealTimeRadioButton, [this] { RealTimeRadioButtonMouseUp(); });
+  OnMouseUp(ElapseTimeRadioButton, [this] { ElapseTimeRadioButtonMouseUp(); });
   column->addWidget(ticks);
   return side;
 }

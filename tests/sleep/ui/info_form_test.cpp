@@ -148,8 +148,9 @@ TEST_F(InfoFormTest, BothWindowsOpenFromTheSleepScoreWindowWithTheRecording) {
   EXPECT_FALSE(form->ResultToolPanel->isEnabled());
 
   // The segment information window lists the first epoch's parameters, and
-  // follows the epoch the sleep score window is on.
-  ClickAsUser(SleepScoreForm->SegmentInfoButton);
+  // follows the epoch the sleep score window is on. A keyboard user opens it.
+  TabToAsUser(SleepScoreForm->SegmentInfoButton);
+  KeyAsUser(Qt::Key_Space, " ");
   EXPECT_TRUE(SInfoForm->isVisible());
   const TSleepScoreForm& scores = *SleepScoreForm;
   ASSERT_EQ(scores.PFile.EpochCount, 360);
@@ -250,22 +251,28 @@ TEST_F(InfoFormTest, ChartsAndTheirBlockLabels) {
   QApplication::processEvents();
 
   // Before any plot there is no current result: the labels stay unwritten.
-  form->ElapseTimeRadioButton->setChecked(true);
+  ClickAsUser(form->ElapseTimeRadioButton);
   EXPECT_EQ(form->ResultsSG->Cell(1, 1), "");
   EXPECT_EQ(form->Series1.Count(), 3);
   EXPECT_FALSE(form->Series2.Active());
 
-  form->RealTimeRadioButton->setChecked(true);
+  ClickAsUser(form->RealTimeRadioButton);
   EXPECT_EQ(form->ResultsSG->Cell(0, 3), "3");
   EXPECT_EQ(form->ResultsSG->Cell(1, 1), "22:00");
   EXPECT_EQ(form->ResultsSG->Cell(1, 3), "00:00");
   EXPECT_EQ(TickLabels(*form->WChart), (QVector<QString>{"22:00", "23:00", "00:00"}));
   EXPECT_EQ(TickLabels(*form->SChart), (QVector<QString>{"22:00", "23:00", "00:00"}));
 
-  form->ElapseTimeRadioButton->setChecked(true);
+  ClickAsUser(form->ElapseTimeRadioButton);
   EXPECT_EQ(TickLabels(*form->WChart), (QVector<QString>{"00:00", "01:00", "02:00"}));
-  form->BlockRadioButton->setChecked(true);
+  ClickAsUser(form->BlockRadioButton);
   EXPECT_EQ(TickLabels(*form->SChart), (QVector<QString>{"1", "2", "3"}));
+  // The arrow keys move the check as a click does.
+  TabToAsUser(form->BlockRadioButton);
+  KeyAsUser(Qt::Key_Right);
+  ASSERT_TRUE(form->RealTimeRadioButton->isChecked());
+  EXPECT_EQ(TickLabels(*form->SChart), (QVector<QString>{"22:00", "23:00", "00:00"}));
+  ClickAsUser(form->BlockRadioButton);
 
   EXPECT_EQ(form->WChart->LeftAxis().Title, "Wake (% of Time)");
   EXPECT_DOUBLE_EQ(form->Series1.YValue(1), 75);
