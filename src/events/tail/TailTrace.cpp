@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kSamplesPerSecond = 100;
+constexpr int kLabelPixels = 24;
 
 }  // namespace
 
@@ -27,10 +28,12 @@ TTraceLayout TailTraceLayout(int panelWidth, int panelHeight, int blockCount) {
              {{l.X0, top}, {right, top}},
              {{right, l.Y0}, {right, top}}};
   const int perBlock = blockCount > 0 ? l.PlotWidth / blockCount : 0;
+  // Labels at least kLabelPixels apart, so that long ranges stay readable.
+  const int labelEvery = perBlock > 0 ? (kLabelPixels + perBlock - 1) / perBlock : 1;
   for (int k = 1; k <= blockCount && perBlock > 0; ++k) {
     const int x = l.X0 + k * perBlock;
     l.Lines.push_back({{x, l.Y0}, {x, l.Y0 + 5}});
-    l.Labels.push_back({{x - 4, l.Y0 + 9}, std::to_string(k)});
+    if (k % labelEvery == 0) l.Labels.push_back({{x - 4, l.Y0 + 9}, std::to_string(k)});
   }
   l.Labels.push_back({{l.PlotWidth / 2, l.Y0 + 25}, "Minutes"});
   const int perTenth = int(l.PlotHeight * 0.1);

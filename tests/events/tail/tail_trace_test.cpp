@@ -33,6 +33,16 @@ TEST(TailTrace, LaysOutA640By480Panel) {
   EXPECT_EQ(l.ThresholdLine(30).From.Y, 429 - 125);
 }
 
+TEST(TailTrace, BlockLabelsThinOutOnLongRanges) {
+  // 25 blocks of 22 px: every second block is labelled.
+  const TTraceLayout l = TailTraceLayout(640, 480, 25);
+  EXPECT_EQ(l.Lines.size(), 4u + 25 + 10);
+  ASSERT_EQ(l.Labels.size(), 12u + 1 + 10);
+  EXPECT_EQ(l.Labels[0].Text, "2");
+  EXPECT_EQ(l.Labels[11].Text, "24");
+  EXPECT_EQ(TailTraceLayout(640, 480, 1000).Labels.size(), 1u + 10);  // ticks narrower than a pixel
+}
+
 TData Signal(int samples, double max) {
   TData data;
   data.Samples.assign(size_t(samples), 0.0);

@@ -186,4 +186,24 @@ TEST_F(TailFormTest, SavesAsTestXlsThroughTheSaveDialogCopiesAndCloseClears) {
   EXPECT_FALSE(TailForm->HeaderPanel->isEnabled());
 }
 
+TEST_F(TailFormTest, TheKeyboardDoesWhatTheMouseDoes) {
+  Open("hang.sgg", Session());
+  TailForm->activateWindow();
+  TabToAsUser(TailForm->StartTimeComboBox);
+  KeyAsUser(Qt::Key_A, "", Qt::ControlModifier);
+  KeyAsUser(Qt::Key_0, "0");
+  EXPECT_EQ(TailForm->StartTimeComboBox->currentText(), "0");
+  EXPECT_EQ(TailForm->ResultsSG->Cell(0, 1), "");
+  TabToAsUser(TailForm->CalculateButton);
+  KeyAsUser(Qt::Key_Space, " ");
+  EXPECT_EQ(Row(TailForm->ResultsSG, 1), (TRow{"1", "1", "30.00", "50.00"}));
+  TabToAsUser(TailForm->ThTrackBar);
+  KeyAsUser(Qt::Key_Up);
+  EXPECT_EQ(TailForm->ThTrackBar->value(), 94);
+  EXPECT_EQ(TailForm->Image->Threshold(), 6);
+  TabToAsUser(TailForm->TimeRadioButton);
+  KeyAsUser(Qt::Key_Space, " ");
+  EXPECT_EQ(TailForm->Chart->LeftAxis().Title, "Inactive (sec)");
+}
+
 }  // namespace
