@@ -387,9 +387,7 @@ TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
     Quiet();
     callLog.clear();
     Open(Path(c.chosen));
-    // Whether the beam recording is closed is Open's own rule; nothing is
-    // loaded into the locomotion or sleep windows.
-    std::erase(callLog, std::string("CloseIRFile"));
+    // The beam recording stays; nothing goes to the locomotion or sleep windows.
     EXPECT_EQ(callLog, (TLog{Call(c.call, c.chosen)})) << c.chosen;
     EXPECT_TRUE(c.window->isVisible()) << c.chosen;
   }

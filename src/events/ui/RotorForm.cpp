@@ -4,6 +4,8 @@
 #include "app/PlotConfigForm.h"
 #include "events/file/EventFileTimes.h"
 #include "events/rotor/RotorTrials.h"
+#include "events/ui/EventGrid.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -34,16 +36,6 @@ const QString kExcelFilter = "Excel document (*.XLS)|*.xls";
 const QString kMetafileFilter = "Windows Metafile (*.WMF)|*.wmf";
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-TResultGrid* NewGrid(const char* name, int cols, int rows, const QString& holds) {
-  auto* grid = NewControl<TResultGrid>(name);
-  grid->SetColCount(cols);
-  grid->SetRowCount(rows);
-  grid->SetFixedRows(1);
-  grid->SetRangeSelect(true);
-  grid->setToolTip(holds);
-  return grid;
-}
 
 TChart* NewRodChart(const char* name, const char* bottomTitle, const char* leftTitle) {
   auto* chart = NewControl<TChart>(name);
@@ -76,7 +68,7 @@ TRotorForm::TRotorForm(QWidget* owner)
   ScatterChart = NewRodChart("ScatterChart", "Time (Minutes)", "Time on Rotor Rod (Sec) ");
   ScatterChart->AddSeries(&ScatterSeries);
   PageControl->addTab(ScatterChart, "Scatter Plot");
-  EventDataSG = NewGrid("EventDataSG", 12, 50, "The rotarod records");
+  EventDataSG = NewEventGrid("EventDataSG", 12, 50, "The rotarod records");
   EventDataSG->setVisible(false);
   PageControl->addTab(EventDataSG, "InvisibleTab");
   for (int tab : {1, 2, 3}) PageControl->setTabVisible(tab, false);
@@ -120,7 +112,7 @@ void TRotorForm::BuildTopPanel() {
 
 QWidget* TRotorForm::BuildDataPage() {
   auto* page = NewControl<QWidget>("DataTabSheet");
-  DataSG = NewGrid("DataSG", 5, 50, "Time on the rod per trial and lane");
+  DataSG = NewEventGrid("DataSG", 5, 50, "Time on the rod per trial and lane");
   DataSG->SetDefaultColWidth(62);
   DataSG->SetColWidth(1, 76);
   DataSG->setFixedWidth(4 * 62 + 76 + 30);
@@ -160,7 +152,7 @@ QWidget* TRotorForm::BuildDataPage() {
 
 QWidget* TRotorForm::BuildBlockPage() {
   auto* page = NewControl<QWidget>("BlockTabSheet");
-  BlockDataSG = NewGrid("BlockDataSG", 4, 28, "Time on the rod per time block");
+  BlockDataSG = NewEventGrid("BlockDataSG", 4, 28, "Time on the rod per time block");
   BlockChart = NewRodChart("BlockChart", "Time Blcok", "Mean Time on Rotor Rod (Sec) ");
   BlockChart->AddSeries(&BlockSeries);
   auto* row = new QHBoxLayout(page);
@@ -190,7 +182,11 @@ void TRotorForm::BuildMenus() {
 }
 
 bool TRotorForm::OpenRotorFile(const QString& fileName) {
-  const TEventReadResult result = LoadRotorFile(LocalPath(fileName), RotorDaq, File);
+  TEventReadResult result;
+  {
+    const TBusyCursor busy;
+    result = LoadRotorFile(LocalPath(fileName), RotorDaq, File);
+  }
   if (!result.Read()) {
     MessageBox(QString::fromStdString(result.Message), "Message");
     return false;

@@ -2,6 +2,8 @@
 
 #include "app/MainForm.h"
 #include "events/model/EventBlocks.h"
+#include "events/ui/EventGrid.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -35,16 +37,6 @@ TUpDown* RangeUpDown(const char* name, int16_t max, int16_t position, const QStr
   return upDown;
 }
 
-TResultGrid* NewGrid(const char* name, int cols, int rows, const QString& holds) {
-  auto* grid = NewControl<TResultGrid>(name);
-  grid->SetColCount(cols);
-  grid->SetRowCount(rows);
-  grid->SetFixedRows(1);
-  grid->SetRangeSelect(true);
-  grid->setToolTip(holds);
-  return grid;
-}
-
 int64_t SecondsOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
   return ((int64_t(day->Position()) * 24 + hour->Position()) * 60 + minute->Position()) * 60 + second->Position();
 }
@@ -76,9 +68,9 @@ TStimulationForm::TStimulationForm(QWidget* owner, const TStimulationFormLook& l
     : TForm(TFormKind::StayOnTop, owner, look.Name, look.Caption, {1000, 680}), look_(look) {
   BuildTopPanel(look);
   PageControl = NewControl<QTabWidget>("PageControl");
-  ResultsSG = NewGrid("ResultsSG", look.ListCols == 6 ? 8 : 6, 26, "Counts per time block");
-  ListSG = NewGrid(look.ListName, look.ListCols, look.ListCols == 6 ? 1 : 500, look.ListTab);
-  RecordListSG = NewGrid("RecordListSG", look.RecordCols, 500, "The event records of the file");
+  ResultsSG = NewEventGrid("ResultsSG", look.ListCols == 6 ? 8 : 6, 26, "Counts per time block");
+  ListSG = NewEventGrid(look.ListName, look.ListCols, look.ListCols == 6 ? 1 : 500, look.ListTab);
+  RecordListSG = NewEventGrid("RecordListSG", look.RecordCols, 500, "The event records of the file");
   for (TResultGrid* grid : {ResultsSG, ListSG, RecordListSG}) grid->SetDefaultColWidth(84);
   ResultsSG->SetColWidth(7, 100);
   PageControl->addTab(ResultsSG, "Block Summary");
@@ -224,7 +216,11 @@ void TStimulationForm::BuildMenus(const TStimulationFormLook& look) {
 }
 
 bool TStimulationForm::OpenStimulationFile(const QString& fileName) {
-  const TEventReadResult result = LoadStimulationFile(LocalPath(fileName), look_.FileType, Daq(), File);
+  TEventReadResult result;
+  {
+    const TBusyCursor busy;
+    result = LoadStimulationFile(LocalPath(fileName), look_.FileType, Daq(), File);
+  }
   if (!result.Read()) {
     const bool partText = result.Problem == TEventReadProblem::CannotOpen ||
                           (result.Problem == TEventReadProblem::TooShort && look_.TooShort);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "events/EventTestFolder.h"
+#include "sleep/TestFolder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEventFileFixture LickFixture() {
 }
 
 TEST(EventFileReader, ReadsTheHeaderFieldsAndRecordsOfEveryKind) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   for (char type : {'S', 'F', 'R'}) {
     TEventFileFixture f = LickFixture();
     f.Type = type;
@@ -66,7 +66,7 @@ TEST(EventFileReader, LengthIsTheHeadersOrRunsToTheLastRecordsSecond) {
 // Each bad file is refused with a message naming the file, and the event list
 // loaded before stays as it was.
 TEST(EventFileReader, RefusesEachBadFileAndKeepsWhatWasLoaded) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   const std::string good = folder.File("good.stm");
   WriteEventFile(good, LickFixture());
   struct TCase {
@@ -112,7 +112,7 @@ TEST(EventFileReader, RefusesEachBadFileAndKeepsWhatWasLoaded) {
 }
 
 TEST(EventFileReader, TellsAMissingFileFromAShortOne) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   TEventRecordFile read;
   EXPECT_EQ(ReadEventRecordFile(folder.File("none.stm"), TEventFileType::Stimulation, read).Problem,
             TEventReadProblem::CannotOpen);
@@ -128,7 +128,7 @@ TEST(EventFileReader, TellsAMissingFileFromAShortOne) {
 }
 
 TEST(EventFileReader, AHeaderWithoutRecordsIsAnEmptyRecording) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   TEventFileFixture f = LickFixture();
   f.Records.clear();
   WriteEventFile(folder.File("empty.evt"), f);
@@ -141,7 +141,7 @@ TEST(EventFileReader, AHeaderWithoutRecordsIsAnEmptyRecording) {
 }
 
 TEST(EventFileReader, TheHeaderImageHoldsTheStartWhereTheWindowsReadIt) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   WriteEventFile(folder.File("a.stm"), LickFixture());
   TLick lick;
   TStimulationFile file;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "events/EventTestFolder.h"
+#include "sleep/TestFolder.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(RotorTrials, NoRecordsGiveHeadingsAndZeroStatistics) {
 }
 
 TEST(RotorFile, LoadsRecordsAndLaneMaskAndRefusesAFileWithout) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   TEventFileFixture f;
   f.Type = 'R';
   f.LaneMask = 5;

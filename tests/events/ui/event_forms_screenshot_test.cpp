@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 #include "app/Windows.h"
-#include "events/EventTestFolder.h"
+#include "sleep/TestFolder.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
 #include "events/ui/RotorForm.h"
@@ -40,7 +40,7 @@ void TwoMinuteBlocks(TStimulationForm* form) {
 TEST(Screenshot, DISABLED_EventWindows) {
   const QString folder = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
   QDir().mkpath(folder);
-  TEventTestFolder files;
+  TTestFolder files;
   WriteEventFile(files.File("water-lick.stm"), LickSession(1200, 21));
   WriteEventFile(files.File("foot-fault.evt"), FootFaultSession(600, 22));
   WriteEventFile(files.File("rotarod.rot"), RotarodSession(23));

@@ -1,14 +1,8 @@
-#include "app/MainForm.h"
-#include "app/Windows.h"
-#include "events/EventTestFolder.h"
+#include "events/ui/EventWindowTest.h"
 #include "events/ui/FootForm.h"
-#include "fixtures/Bytes.h"
-#include "fixtures/EventFiles.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-using TRow = std::vector<std::string>;
-
-TRow Row(const TStringGrid* grid, int row, int cols) {
-  TRow cells;
-  for (int c = 0; c < cols; ++c) cells.push_back(grid->Cell(c, row));
-  return cells;
-}
 
 // Ten minutes from 23:55:00: two drops in the first five minutes (the first
 // with a shock, and a shock that continues it), one in the second.
@@ -41,18 +27,7 @@ TEventFileFixture TenMinuteDrops() {
   return f;
 }
 
-class FootFormTest : public ::testing::Test {
- protected:
-  void SetUp() override { CreateWindows(); }
-  void TearDown() override { DestroyWindows(); }
-  void Open(const std::string& name, const TEventFileFixture& f) {
-    WriteEventFile(folder.File(name), f);
-    dialogs.AnswerFile(QString::fromStdString(folder.File(name)));
-    ClickAsUser(MainForm->FileOpenBitBtn);
-  }
-  TEventTestFolder folder;
-  TScriptedDialogs dialogs;
-};
+using FootFormTest = TEventWindowTest;
 
 TEST_F(FootFormTest, OpenHandsAnEvtFileToTheFootFaultWindowWhichAnalysesIt) {
   MainForm->FootFaultBitBtn->click();
@@ -96,8 +71,7 @@ TEST_F(FootFormTest, TheDurationEndsTheAnalysisWithoutShorteningTheRecords) {
 
 TEST_F(FootFormTest, ARefusedFileLeavesTheLoadedOne) {
   Open("grid.evt", TenMinuteDrops());
-  dialogs.AnswerFile(QString::fromStdString(folder.File("none.evt")));
-  ClickAsUser(MainForm->FileOpenBitBtn);
+  Open(QString::fromStdString(folder.File("none.evt")));
   TEventFileFixture late = TenMinuteDrops();
   late.RecordingSeconds = 300;
   Open("late.evt", late);

@@ -1,14 +1,9 @@
-#include "app/MainForm.h"
-#include "app/Windows.h"
-#include "events/EventTestFolder.h"
+#include "events/ui/EventWindowTest.h"
 #include "events/ui/LickForm.h"
 #include "fixtures/Bytes.h"
-#include "fixtures/EventFiles.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
 #include "support/WorkbookReader.h"
 
 #include <QApplication>
@@ -24,14 +19,6 @@
 
 namespace {
 
-using TRow = std::vector<std::string>;
-
-TRow Row(const TStringGrid* grid, int row) {
-  TRow cells;
-  for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cell(c, row));
-  return cells;
-}
-
 // Two hours from 10:00:00: three licks in two bouts in the first hour (the
 // third with a shock), one lick in the second.
 TEventFileFixture TwoHourLicks() {
@@ -43,31 +30,17 @@ TEventFileFixture TwoHourLicks() {
   return f;
 }
 
-class LickFormTest : public ::testing::Test {
+class LickFormTest : public TEventWindowTest {
  protected:
-  void SetUp() override { CreateWindows(); }
-  void TearDown() override { DestroyWindows(); }
-
-  QString Write(const std::string& name, const TEventFileFixture& f) {
-    WriteEventFile(folder.File(name), f);
-    return QString::fromStdString(folder.File(name));
-  }
   QString WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     WriteFileBytes(folder.File(name), bytes);
     return QString::fromStdString(folder.File(name));
   }
-  void Open(const QString& path) {
-    dialogs.AnswerFile(path);
-    ClickAsUser(MainForm->FileOpenBitBtn);
-  }
-
-  TEventTestFolder folder;
-  TScriptedDialogs dialogs;
 };
 
 TEST_F(LickFormTest, OpenHandsAnStmFileToTheWaterLickWindowWhichAnalysesIt) {
   MainForm->DrinkingBitBtn->click();
-  Open(Write("M7.STM", TwoHourLicks()));
+  Open("M7.STM", TwoHourLicks());
   ASSERT_TRUE(dialogs.Messages.empty());
   EXPECT_TRUE(LickForm->isVisible());
   EXPECT_EQ(LickForm->windowTitle(), "Water Lick [M7.STM]");
@@ -102,7 +75,7 @@ TEST_F(LickFormTest, OpenHandsAnStmFileToTheWaterLickWindowWhichAnalysesIt) {
 }
 
 TEST_F(LickFormTest, ADurationSetByHandSetsTheBlocksAndABlockOfZeroIsRefused) {
-  Open(Write("a.stm", TwoHourLicks()));
+  Open("a.stm", TwoHourLicks());
   LickForm->DurationHourUpDown->SetPosition(2);
   LickForm->DurationMinUpDown->SetPosition(30);
   LickForm->BlockHourUpDown->SetPosition(0);
@@ -129,7 +102,7 @@ TEST_F(LickFormTest, ADurationSetByHandSetsTheBlocksAndABlockOfZeroIsRefused) {
 }
 
 TEST_F(LickFormTest, ARefusedFileIsReportedAndLeavesTheLoadedOneAsItWas) {
-  Open(Write("good.stm", TwoHourLicks()));
+  Open("good.stm", TwoHourLicks());
   TEventFileFixture foot = TwoHourLicks();
   foot.Type = 'F';
   std::vector<uint8_t> shortFile = EventFileBytes(TwoHourLicks());
@@ -156,7 +129,7 @@ TEST_F(LickFormTest, ARefusedFileIsReportedAndLeavesTheLoadedOneAsItWas) {
 }
 
 TEST_F(LickFormTest, SavesTheSummaryUnderTheProposedNameAndCopiesIt) {
-  Open(Write("m.stm", TwoHourLicks()));
+  Open("m.stm", TwoHourLicks());
   const QString workbook = QString::fromStdString(folder.File("licks.xls"));
   dialogs.AnswerFile(workbook);
   LickForm->SaveResultstoExcelFile1Click();
@@ -175,7 +148,7 @@ TEST_F(LickFormTest, SavesTheSummaryUnderTheProposedNameAndCopiesIt) {
 }
 
 TEST_F(LickFormTest, TheBlockAxisIsLabelledAsTheRadioButtonsChoose) {
-  Open(Write("m.stm", TwoHourLicks()));
+  Open("m.stm", TwoHourLicks());
   TChart& chart = *LickForm->WaterLickChart;
   auto label = [&](int index) {
     QString text;
@@ -193,7 +166,7 @@ TEST_F(LickFormTest, TheBlockAxisIsLabelledAsTheRadioButtonsChoose) {
 }
 
 TEST_F(LickFormTest, CloseClearsTheSummaryAndTheLickList) {
-  Open(Write("m.stm", TwoHourLicks()));
+  Open("m.stm", TwoHourLicks());
   ClickAsUser(MainForm->CloseBitBtn);
   EXPECT_EQ(LickForm->ResultsSG->Cell(3, 1), "");
   EXPECT_EQ(LickForm->LickListSG->Cell(1, 1), "");

@@ -1,13 +1,8 @@
-#include "app/MainForm.h"
 #include "app/PlotConfigForm.h"
-#include "app/Windows.h"
-#include "events/EventTestFolder.h"
+#include "events/ui/EventWindowTest.h"
 #include "events/ui/RotorForm.h"
-#include "fixtures/EventFiles.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
 #include "support/WorkbookReader.h"
 
 #include <QApplication>
@@ -24,14 +19,6 @@
 
 namespace {
 
-using TRow = std::vector<std::string>;
-
-TRow Row(const TStringGrid* grid, int row) {
-  TRow cells;
-  for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cell(c, row));
-  return cells;
-}
-
 // Lanes 1 and 2 in use: two trials; lane 1 falls in both, lane 2 in the first.
 TEventFileFixture TwoTrials() {
   TEventFileFixture f;
@@ -41,20 +28,7 @@ TEventFileFixture TwoTrials() {
   return f;
 }
 
-class RotorFormTest : public ::testing::Test {
- protected:
-  void SetUp() override { CreateWindows(); }
-  void TearDown() override { DestroyWindows(); }
-  QString Open(const std::string& name, const TEventFileFixture& f) {
-    WriteEventFile(folder.File(name), f);
-    const QString path = QString::fromStdString(folder.File(name));
-    dialogs.AnswerFile(path);
-    ClickAsUser(MainForm->FileOpenBitBtn);
-    return path;
-  }
-  TEventTestFolder folder;
-  TScriptedDialogs dialogs;
-};
+using RotorFormTest = TEventWindowTest;
 
 TEST_F(RotorFormTest, OpenHandsARotFileToTheRotorRodWindowWhichExtractsTheTrials) {
   MainForm->CoordinationBitBtn->click();
