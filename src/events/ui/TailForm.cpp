@@ -5,8 +5,10 @@
 #include "events/tail/TailParameters.h"
 #include "events/tail/TailTables.h"
 #include "events/tables/StimulationTables.h"
+#include "events/ui/EventGrid.h"
 #include "events/ui/TailTraceView.h"
 #include "platform/Application.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -51,14 +53,9 @@ TTailForm::TTailForm(QWidget* owner)
   InfoSG->SetColWidth(1, 150);
   InfoSG->setFixedWidth(300);
   InfoSG->setToolTip("File information");
-  ResultsSG = NewControl<TResultGrid>("ResultsSG");
-  ResultsSG->SetColCount(4);
-  ResultsSG->SetRowCount(25);
-  ResultsSG->SetFixedRows(1);
-  ResultsSG->SetRangeSelect(true);
+  ResultsSG = NewEventGrid("ResultsSG", 4, 25, "Immobile time per block");
   ResultsSG->SetDefaultColWidth(84);
   ResultsSG->setFixedWidth(4 * 84 + 30);
-  ResultsSG->setToolTip("Immobile time per block");
 
   auto* results = new QHBoxLayout;
   results->addWidget(InfoSG);
@@ -204,7 +201,11 @@ void TTailForm::BuildMenus() {
 }
 
 bool TTailForm::OpenTailFile(const QString& fileName) {
-  const TEventReadResult result = LoadTailFile(LocalPath(fileName), TailData, File);
+  TEventReadResult result;
+  {
+    const TBusyCursor busy;
+    result = LoadTailFile(LocalPath(fileName), TailData, File);
+  }
   if (!result.Read()) {
     MessageBox(result.Problem == TEventReadProblem::CannotOpen ? QString("Cannot Open Tail Suspension File")
                                                                 : QString::fromStdString(result.Message),

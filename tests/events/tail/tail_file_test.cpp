@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "events/EventTestFolder.h"
+#include "sleep/TestFolder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEventFileFixture TailFixture() {
 }
 
 TEST(TailFile, ReadsSignedSamplesTimesTheScale) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   WriteEventFile(folder.File("t.sgg"), TailFixture());
   TData data;
   TTailFile file;
@@ -36,7 +36,7 @@ TEST(TailFile, ReadsSignedSamplesTimesTheScale) {
 }
 
 TEST(TailFile, TheSessionCoversItsSixMinutes) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   WriteEventFile(folder.File("s.sgg"), TailSuspensionSession(360, 24));
   TData data;
   TTailFile file;
@@ -46,7 +46,7 @@ TEST(TailFile, TheSessionCoversItsSixMinutes) {
 }
 
 TEST(TailFile, ARefusedFileKeepsTheSignalLoadedBefore) {
-  TEventTestFolder folder;
+  TTestFolder folder;
   WriteEventFile(folder.File("good.sgg"), TailFixture());
   TData data;
   TTailFile file;

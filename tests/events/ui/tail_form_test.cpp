@@ -1,38 +1,19 @@
-#include "app/MainForm.h"
-#include "app/Windows.h"
-#include "events/EventTestFolder.h"
+#include "events/ui/EventWindowTest.h"
 #include "events/ui/TailForm.h"
 #include "events/ui/TailTraceView.h"
-#include "fixtures/EventFiles.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/UserInput.h"
 #include "support/WorkbookReader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 namespace {
-
-using TRow = std::vector<std::string>;
-
-TRow Row(const TStringGrid* grid, int row) {
-  TRow cells;
-  for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cell(c, row));
-  return cells;
-}
 
 // A struggling signal of 1000 with still stretches of 0: 30 s in minute 1,
 // 12 s in minute 3, 6 s in minute 5 and all of minute 6 count as immobile.
@@ -48,27 +29,19 @@ TEventFileFixture Session(int seconds = 360) {
   return f;
 }
 
-class TailFormTest : public ::testing::Test {
+class TailFormTest : public TEventWindowTest {
  protected:
   void SetUp() override {
-    CreateWindows();
+    TEventWindowTest::SetUp();
     TailForm->resize(1000, 720);
   }
-  void TearDown() override { DestroyWindows(); }
-  void Open(const std::string& name, const TEventFileFixture& f) {
-    WriteEventFile(folder.File(name), f);
-    dialogs.AnswerFile(QString::fromStdString(folder.File(name)));
-    ClickAsUser(MainForm->FileOpenBitBtn);
-  }
-  TEventTestFolder folder;
-  TScriptedDialogs dialogs;
 };
 
 TEST_F(TailFormTest, OpenHandsAnSggFileToTheWindowWhichAnalysesIt) {
   ClickAsUser(MainForm->TailSuspensionBitBtn);
   EXPECT_TRUE(TailForm->isVisible());
   EXPECT_FALSE(TailForm->HeaderPanel->isEnabled());
-  Open("hang.SGG", Session());
+  Open(std::string("hang.SGG"), Session());
   ASSERT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text.toStdString();
   EXPECT_EQ(TailForm->windowTitle(), "Tail Suspension [hang.SGG]");
   EXPECT_TRUE(TailForm->HeaderPanel->isEnabled());
@@ -106,7 +79,7 @@ TEST_F(TailFormTest, OpenHandsAnSggFileToTheWindowWhichAnalysesIt) {
 }
 
 TEST_F(TailFormTest, TheTrackBarMovesTheThresholdLineButNotTheResultsUntilCalculate) {
-  Open("hang.sgg", Session());
+  Open(std::string("hang.sgg"), Session());
   TailForm->ThTrackBar->setValue(70);
   EXPECT_EQ(TailForm->ThresholdUpDown->Position(), 30);
   EXPECT_EQ(TailForm->Image->Threshold(), 30);
@@ -124,7 +97,7 @@ TEST_F(TailFormTest, TheTrackBarMovesTheThresholdLineButNotTheResultsUntilCalcul
 }
 
 TEST_F(TailFormTest, ChangingTheStartClearsTheResultsAndABadStartIsRefused) {
-  Open("hang.sgg", Session(300));
+  Open(std::string("hang.sgg"), Session(300));
   EXPECT_EQ(TailForm->AnalysisLengthUpDown->Position(), 180);  // 300 s from 120
   EXPECT_EQ(TailForm->ResultsSG->Cell(0, 4), "Sum/Mean");
   TailForm->StartTimeComboBox->setEditText("0");
@@ -146,10 +119,10 @@ TEST_F(TailFormTest, ChangingTheStartClearsTheResultsAndABadStartIsRefused) {
 }
 
 TEST_F(TailFormTest, ARefusedFileIsReportedAndKeepsTheLoadedSignal) {
-  Open("good.sgg", Session());
+  Open(std::string("good.sgg"), Session());
   TEventFileFixture slow = Session();
   slow.SamplesPerSecond = 50;
-  Open("slow.sgg", slow);
+  Open(std::string("slow.sgg"), slow);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text.toStdString(),
             "slow.sgg: the signal has 50 samples per second (tail suspension files have 100).");
@@ -164,7 +137,7 @@ TEST_F(TailFormTest, ARefusedFileIsReportedAndKeepsTheLoadedSignal) {
 }
 
 TEST_F(TailFormTest, SavesAsTestXlsThroughTheSaveDialogCopiesAndCloseClears) {
-  Open("hang.sgg", Session());
+  Open(std::string("hang.sgg"), Session());
   const QString workbook = QString::fromStdString(folder.File("tail.xls"));
   dialogs.AnswerFile(workbook);
   TailForm->SaveResultstoExcelFile1Click();
@@ -187,7 +160,7 @@ TEST_F(TailFormTest, SavesAsTestXlsThroughTheSaveDialogCopiesAndCloseClears) {
 }
 
 TEST_F(TailFormTest, TheKeyboardDoesWhatTheMouseDoes) {
-  Open("hang.sgg", Session());
+  Open(std::string("hang.sgg"), Session());
   TailForm->activateWindow();
   TabToAsUser(TailForm->StartTimeComboBox);
   KeyAsUser(Qt::Key_A, "", Qt::ControlModifier);
