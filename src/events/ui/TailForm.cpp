@@ -226,10 +226,14 @@ bool TTailForm::OpenTailFile(const QString& fileName) {
   return true;
 }
 
-bool TTailForm::ReadTailParameters() {
+TTailParameters TTailForm::ParametersOfControls() const {
   const TTailControls controls{StartTimeComboBox->currentText().toStdString(), AnalysisLengthUpDown->Position(),
                                ThresholdUpDown->Position(), TimeThresholdUpDown->Position()};
-  const TTailParameters p = ::ReadTailParameters(controls, TailData.RecordingSeconds);
+  return ::ReadTailParameters(controls, TailData.RecordingSeconds);
+}
+
+bool TTailForm::ReadTailParameters() {
+  const TTailParameters p = ParametersOfControls();
   if (!p.Problem.empty()) {
     MessageBox(QString::fromStdString(p.Problem), "Message");
     return false;
@@ -300,9 +304,7 @@ void TTailForm::ClearTailResults() {
 void TTailForm::StartTimeComboBoxChange() {
   // The shown results belong to the old start until Calculate.
   ClearShownResults();
-  const TTailControls controls{StartTimeComboBox->currentText().toStdString(), AnalysisLengthUpDown->Position(),
-                               ThresholdUpDown->Position(), TimeThresholdUpDown->Position()};
-  const TTailParameters p = ::ReadTailParameters(controls, TailData.RecordingSeconds);
+  const TTailParameters p = ParametersOfControls();
   if (p.Problem.empty()) AnalysisLengthUpDown->SetPosition(int16_t(p.AnalysisLength));
 }
 

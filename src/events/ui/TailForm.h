@@ -2,6 +2,7 @@
 
 #include "events/tail/TailData.h"
 #include "events/tail/TailFile.h"
+#include "events/tail/TailParameters.h"
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 
@@ -90,6 +91,7 @@ class TTailForm : public TForm {
   QWidget* BuildChartPanel();
   void BuildMenus();
   void ClearShownResults();
+  TTailParameters ParametersOfControls() const;
 };
 
 extern TTailForm* TailForm;

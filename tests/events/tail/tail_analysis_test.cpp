@@ -63,9 +63,16 @@ TEST(TailImmobility, ARunCrossingABlockCountsWhereItReachedTheThreshold) {
 // minute 6.
 const std::vector<TStill> kSession = {{1000, 3001}, {12000, 1201}, {24000, 601}, {30000, 6000}};
 
+using TRows = std::vector<std::vector<std::string>>;
+
+void ExpectRows(const TTextTable& t, const TRows& expected) {
+  for (size_t r = 0; r < expected.size(); ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(t.Cell(c, int(r)), expected[r][size_t(c)]) << c << "," << r;
+}
+
 TEST(TailImmobility, StartZeroShowsTheMinutePeriodsOverTheSecondsCovered) {
   const TTextTable t = BuildTailResults(Analysed(360, kSession, "0", 240));
-  const std::vector<std::vector<std::string>> expected = {
+  const TRows expected = {
       {"Block", "Minutes", "Inactive (sec)", "Inactive (%)"},
       {"1", "1", "30.00", "50.00"},
       {"2", "2", " 0.00", " 0.00"},
@@ -79,8 +86,7 @@ TEST(TailImmobility, StartZeroShowsTheMinutePeriodsOverTheSecondsCovered) {
   };
   ASSERT_EQ(t.ColCount(), 4);
   EXPECT_EQ(t.RowCount(), 25);
-  for (size_t r = 0; r < expected.size(); ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(t.Cell(c, int(r)), expected[r][size_t(c)]) << c << "," << r;
+  ExpectRows(t, expected);
 }
 
 TEST(TailImmobility, StartTwoMinutesShowsBlocksThreeToSixAfterWalkingFromTimeZero) {
@@ -88,7 +94,7 @@ TEST(TailImmobility, StartTwoMinutesShowsBlocksThreeToSixAfterWalkingFromTimeZer
   EXPECT_EQ(data.BlockCount, 6);
   EXPECT_NEAR(data.Blocks[0].Inactive, 30, 1e-9);  // walked, not shown
   const TTextTable t = BuildTailResults(data);
-  const std::vector<std::vector<std::string>> expected = {
+  const TRows expected = {
       {"Block", "Minutes", "Inactive (sec)", "Inactive (%)"},
       {"3", "3", "12.00", "20.00"},
       {"4", "4", " 0.00", " 0.00"},
@@ -97,8 +103,7 @@ TEST(TailImmobility, StartTwoMinutesShowsBlocksThreeToSixAfterWalkingFromTimeZer
       {"Sum/Mean", "[ 3- 6]", "77.99", "32.50"},
       {"", "", "", ""},
   };
-  for (size_t r = 0; r < expected.size(); ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(t.Cell(c, int(r)), expected[r][size_t(c)]) << c << "," << r;
+  ExpectRows(t, expected);
   const std::vector<TTailPoint> percent = TailPlotPoints(data, false);
   ASSERT_EQ(percent.size(), 4u);
   EXPECT_EQ(percent[0].X, 3);
