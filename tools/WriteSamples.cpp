@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         {"water-lick.stm", LickSession(1200, 21)},
         {"foot-fault.evt", FootFaultSession(600, 22)},
         {"rotarod.rot", RotarodSession(23)},
+        {"tail-suspension.sgg", TailSuspensionSession(360, 24)},
     };
     for (const auto& e : events) {
       const std::string path = (folder / e.Name).string();

@@ -1,5 +1,5 @@
 // Writes the seed corpora of the fuzz targets with the test fixtures' writers:
-// FOLDER/ira, FOLDER/piz, FOLDER/psf and FOLDER/event, a few small files
+// FOLDER/ira, FOLDER/piz, FOLDER/psf, FOLDER/event and FOLDER/tail, a few small files
 // each, covering every header version and event file type.
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +88,18 @@ void WriteEventSeeds(const fs::path& folder) {
   WriteEventFile((folder / "empty.stm").string(), empty);
 }
 
+void WriteTailSeeds(const fs::path& folder) {
+  TEventFileFixture f;
+  f.Type = 'T';
+  f.SamplesPerSecond = 100;
+  f.BytesPerSample = 2;
+  for (int i = 0; i < 7000; ++i) f.Samples.push_back(int16_t((i / 250) % 2 ? 40 : 3000 + 37 * (i % 11)));
+  WriteEventFile((folder / "signal.sgg").string(), f);
+  f.Samples.resize(7);
+  f.Scale = 0.25f;
+  WriteEventFile((folder / "short.sgg").string(), f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,10 +108,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* kind : {"ira", "piz", "psf", "event"}) fs::create_directories(root / kind);
+  for (const char* kind : {"ira", "piz", "psf", "event", "tail"}) fs::create_directories(root / kind);
   WriteIraSeeds(root / "ira");
   WritePizSeeds(root / "piz");
   WritePsfSeeds(root / "psf");
   WriteEventSeeds(root / "event");
+  WriteTailSeeds(root / "tail");
   return 0;
 }

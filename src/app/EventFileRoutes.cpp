@@ -3,6 +3,7 @@
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
 #include "events/ui/RotorForm.h"
+#include "events/ui/TailForm.h"
 
 #include <QFileInfo>
 
@@ -29,6 +30,11 @@ const TEventFileRoute kRoutes[] = {
      [](const QString& fileName) {
        RotorForm->MakeVisible();
        RotorForm->OpenRotorFile(fileName);
+     }},
+    {"sgg",
+     [](const QString& fileName) {
+       TailForm->MakeVisible();
+       TailForm->OpenTailFile(fileName);
      }},
 };
 

@@ -4,10 +4,12 @@
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
 #include "events/ui/RotorForm.h"
+#include "events/ui/TailForm.h"
 #include "fixtures/EventSessions.h"
 #include "platform/UpDown.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +33,7 @@ void TwoMinuteBlocks(TStimulationForm* form) {
 
 }  // namespace
 
-// Renders the water lick, foot fault and rotor rod windows with the sample sessions into
+// Renders the water lick, foot fault, rotor rod and tail suspension windows with the sample sessions into
 // the folder named by MUROVAN_SCREENSHOT_DIR (docs/); skipped in the test run:
 //   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT_DIR=$PWD/docs
 //     build/sanitize/tests/events_ui_event_forms_screenshot_test --gtest_also_run_disabled_tests
@@ -42,6 +44,7 @@ TEST(Screenshot, DISABLED_EventWindows) {
   WriteEventFile(files.File("water-lick.stm"), LickSession(1200, 21));
   WriteEventFile(files.File("foot-fault.evt"), FootFaultSession(600, 22));
   WriteEventFile(files.File("rotarod.rot"), RotarodSession(23));
+  WriteEventFile(files.File("tail-suspension.sgg"), TailSuspensionSession(360, 24));
   CreateWindows();
 
   LickForm->resize(1100, 640);
@@ -63,5 +66,13 @@ TEST(Screenshot, DISABLED_EventWindows) {
   RotorForm->resize(1100, 600);
   RotorForm->OpenRotorFile(QString::fromStdString(files.File("rotarod.rot")));
   Save(RotorForm, folder, "rotarod-window.png");
+
+  // The whole session from its start, with the minute periods.
+  TailForm->resize(1100, 720);
+  TailForm->OpenTailFile(QString::fromStdString(files.File("tail-suspension.sgg")));
+  TailForm->StartTimeComboBox->setEditText("0");
+  TailForm->AnalysisLengthUpDown->SetPosition(360);
+  TailForm->CalculateButton->click();
+  Save(TailForm, folder, "tail-suspension.png");
   DestroyWindows();
 }
