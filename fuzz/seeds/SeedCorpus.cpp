@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets with the test fixtures' writers:
-// FOLDER/ira, FOLDER/piz and FOLDER/psf, a few small files each, covering
-// every header version.
+// FOLDER/ira, FOLDER/piz, FOLDER/psf, FOLDER/event and FOLDER/tail, a few small files
+// each, covering every header version and event file type.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/Bytes.h"
+#include "fixtures/EventFiles.h"
 #include "fixtures/IraWriter.h"
 #include "fixtures/PiezoFixtures.h"
 
@@ -71,6 +72,34 @@ void WritePsfSeeds(const fs::path& folder) {
   WriteFileBytes((folder / "short.psf").string(), {4, 0, 1, 2, 3});
 }
 
+void WriteEventSeeds(const fs::path& folder) {
+  for (char type : {'S', 'F', 'R'}) {
+    TEventFileFixture f;
+    f.Type = type;
+    f.LaneMask = type == 'R' ? 7 : 0;
+    for (int i = 0; i < 30; ++i) {
+      const int32_t t = 900 + i * 170 + (i / 6) * 800;
+      f.Records.push_back(i % 2 ? Offset(t) : (i % 5 == 0 ? ShockOnset(t, uint8_t(0x13)) : Onset(t)));
+    }
+    f.RecordingSeconds = type == 'F' ? 12 : 0;
+    WriteEventFile((folder / (std::string(1, type) + ".stm")).string(), f);
+  }
+  TEventFileFixture empty;
+  WriteEventFile((folder / "empty.stm").string(), empty);
+}
+
+void WriteTailSeeds(const fs::path& folder) {
+  TEventFileFixture f;
+  f.Type = 'T';
+  f.SamplesPerSecond = 100;
+  f.BytesPerSample = 2;
+  for (int i = 0; i < 7000; ++i) f.Samples.push_back(int16_t((i / 250) % 2 ? 40 : 3000 + 37 * (i % 11)));
+  WriteEventFile((folder / "signal.sgg").string(), f);
+  f.Samples.resize(7);
+  f.Scale = 0.25f;
+  WriteEventFile((folder / "short.sgg").string(), f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,9 +108,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* kind : {"ira", "piz", "psf"}) fs::create_directories(root / kind);
+  for (const char* kind : {"ira", "piz", "psf", "event", "tail"}) fs::create_directories(root / kind);
   WriteIraSeeds(root / "ira");
   WritePizSeeds(root / "piz");
   WritePsfSeeds(root / "psf");
+  WriteEventSeeds(root / "event");
+  WriteTailSeeds(root / "tail");
   return 0;
 }
