@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "SampleFiles.h"
+
 #include "sleep/file/PiezoReader.h"
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/AutoScore.h"
 
 TEST(PiezoSamples, OpenFieldPairLoadsAndScores) {
-  const std::filesystem::path samples = std::filesystem::path(__FILE__).parent_path() / "../../samples";
+  const std::filesystem::path samples = SamplesFolder();
   const std::string path = (samples / "open-field.piz").string();
   TPiezoReader reader;
   TPiezoHeader header;

@@ -14,3 +14,13 @@ void ClickAsUser(QWidget* control) {
                       Qt::NoModifier);
   QApplication::sendEvent(control, &release);
 }
+
+void DragAsUser(QWidget* control, const QPoint& from, const QPoint& to) {
+  auto send = [control](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), control->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
