@@ -1,6 +1,7 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -23,4 +24,11 @@ void DragAsUser(QWidget* control, const QPoint& from, const QPoint& to) {
   send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void PressKeyAsUser(QWidget* control, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(control, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(control, &release);
 }

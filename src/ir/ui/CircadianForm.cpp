@@ -70,7 +70,9 @@ TCircadianForm::TCircadianForm(QWidget* owner)
   left->addWidget(BuildResultPanel(), 1);
 
   CChart = NewControl<TChart>("CChart");
-  CChart->setToolTip("Actogram: drag across the activity onsets to draw the phase line");
+  CChart->setToolTip(
+      "Actogram: drag across the activity onsets to draw the phase line; or with the keys: arrows place its "
+      "start, Enter starts it, arrows move its end, Enter ends it");
   auto* root = new QHBoxLayout(this);
   root->addLayout(left, 0);
   root->addWidget(CChart, 1);
@@ -246,6 +248,8 @@ void TCircadianForm::SetupActogramChart() {
   c.OnMouseDown = [this](TChart&, Qt::MouseButton, int x, int y) { CChartMouseDown(x, y); };
   c.OnMouseMove = [this](TChart&, Qt::MouseButton, int x, int y) { CChartMouseMove(x, y); };
   c.OnMouseUp = [this](TChart&, Qt::MouseButton, int, int) { CChartMouseUp(); };
+  c.OnKeyDown = [this](TChart&, int key) { return CChartKeyDown(key); };
+  c.setFocusPolicy(Qt::StrongFocus);
 }
 
 void TCircadianForm::ShowDayRows(int32_t rows) {
@@ -419,36 +423,39 @@ void TCircadianForm::CChartAfterDraw(TChartCanvas& canvas) {
               days.CalcPosValue(PhaseDay2));
 }
 
-float TCircadianForm::HourAt(int x) {
-  return float(std::clamp(CChart->BottomAxis().CalcPosPoint(x), 0.0, kHours));
-}
+float TCircadianForm::HourAt(int x) { return ClampHour(float(CChart->BottomAxis().CalcPosPoint(x))); }
 
 int32_t TCircadianForm::RowAt(int y) {
   const TChartAxis& days = CChart->LeftAxis();
-  const double value = std::clamp(days.CalcPosPoint(y), days.Minimum(), days.Maximum());
-  return int32_t(value + 0.5);
+  return int32_t(std::clamp(days.CalcPosPoint(y), days.Minimum(), days.Maximum()) + 0.5);
 }
 
-void TCircadianForm::CChartMouseDown(int x, int y) {
+float TCircadianForm::ClampHour(float hour) const { return std::clamp(hour, 0.0f, float(kHours)); }
+
+int32_t TCircadianForm::ClampRow(int32_t row) const {
+  return std::clamp(row, 0, int32_t(CChart->LeftAxis().Maximum() + 0.5));
+}
+
+void TCircadianForm::BeginPhaseLine(float hour, int32_t row) {
   if (LockCheckBox->isChecked()) return;
   PhaseLineShown = 0;
   Dragging = 1;
-  PhaseX1 = HourAt(x);
-  PhaseDay1 = RowAt(y);
+  PhaseX1 = hour;
+  PhaseDay1 = row;
   Series1.Clear();
   Series1.AddXY(PhaseX1, PhaseDay1, "", Qt::red);
 }
 
-void TCircadianForm::CChartMouseMove(int x, int y) {
+void TCircadianForm::MovePhaseLine(float hour, int32_t row) {
   if (!Dragging) return;
   PhaseLineShown = 1;
-  PhaseX2 = HourAt(x);
-  PhaseDay2 = RowAt(y);
+  PhaseX2 = hour;
+  PhaseDay2 = row;
   Series2.Clear();
   Series2.AddXY(PhaseX2, PhaseDay2);
 }
 
-void TCircadianForm::CChartMouseUp() {
+void TCircadianForm::EndPhaseLine() {
   if (!Dragging) return;
   if (ComputePhaseShift()) {
     FreeRunCheckBox->setChecked(true);
@@ -457,6 +464,40 @@ void TCircadianForm::CChartMouseUp() {
     PhaseLabel->setText("Sorry! PhaseShift cannot be determined!");
   }
   Dragging = 0;
+}
+
+void TCircadianForm::CChartMouseDown(int x, int y) { BeginPhaseLine(HourAt(x), RowAt(y)); }
+
+void TCircadianForm::CChartMouseMove(int x, int y) {
+  if (Dragging) MovePhaseLine(HourAt(x), RowAt(y));
+}
+
+void TCircadianForm::CChartMouseUp() { EndPhaseLine(); }
+
+bool TCircadianForm::CChartKeyDown(int key) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+  const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+  if ((!enter && dx == 0 && dy == 0) || (!Dragging && LockCheckBox->isChecked())) return false;
+  // One bin a key press across, one day down or up.
+  const float step = 24.0f / float(CircadianData.BinsPerDay > 0 ? CircadianData.BinsPerDay : kSecondsPerDay / 300);
+  if (Dragging) {
+    if (enter)
+      EndPhaseLine();
+    else
+      MovePhaseLine(ClampHour(PhaseX2 + float(dx) * step), ClampRow(PhaseDay2 + dy));
+  } else if (enter) {
+    BeginPhaseLine(PhaseX1, PhaseDay1);
+    MovePhaseLine(PhaseX1, PhaseDay1);
+  } else {
+    // Before a line starts the keys place its start.
+    PhaseLineShown = 0;
+    PhaseX1 = ClampHour(PhaseX1 + float(dx) * step);
+    PhaseDay1 = ClampRow(PhaseDay1 + dy);
+    Series1.Clear();
+    Series1.AddXY(PhaseX1, PhaseDay1, "", Qt::red);
+  }
+  return true;
 }
 
 bool TCircadianForm::ComputePhaseShift() {

@@ -114,6 +114,10 @@ class TCircadianForm : public TForm {
   void CChartMouseDown(int x, int y);
   void CChartMouseMove(int x, int y);
   void CChartMouseUp();
+  // The phase line by keyboard: arrows place the line's start a bin or a
+  // day at a time, Enter (or Space) starts the line there, arrows move its
+  // end, Enter ends it as a mouse release would. False for other keys.
+  bool CChartKeyDown(int key);
 
  private:
   QWidget* BuildCommandPanel();
@@ -133,6 +137,12 @@ class TCircadianForm : public TForm {
   // The axis values under a mouse position, kept within the chart's hours and rows.
   float HourAt(int x);
   int32_t RowAt(int y);
+  float ClampHour(float hour) const;
+  int32_t ClampRow(int32_t row) const;
+  // Mouse down, move and up on the chart, in hours and rows.
+  void BeginPhaseLine(float hour, int32_t row);
+  void MovePhaseLine(float hour, int32_t row);
+  void EndPhaseLine();
 
   // The last line's results, its days in row order.
   TPhaseShift shift_;

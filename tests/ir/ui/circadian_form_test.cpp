@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -172,6 +171,25 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
   EXPECT_EQ(Results(1, 1, 2), (std::vector<std::string>{std::to_string(form->PhaseDay1), "3"}));
 }
 
+TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
+  OpenHomeCage();
+  auto press = [&](int key, int times) {
+    for (int i = 0; i < times; ++i) PressKeyAsUser(form->CChart, key);
+  };
+  EXPECT_EQ(form->CChart->focusPolicy(), Qt::StrongFocus);
+  press(Qt::Key_Down, 1);
+  press(Qt::Key_Right, 12 * 12);  // twelve hours of 5-minute bins
+  press(Qt::Key_Return, 1);
+  EXPECT_EQ(form->Dragging, 1);
+  press(Qt::Key_Down, 2);
+  press(Qt::Key_Left, 12);
+  press(Qt::Key_Up, 9);  // no row above the first
+  press(Qt::Key_Down, 2);
+  press(Qt::Key_Return, 1);
+  EXPECT_EQ(form->Dragging, 0);
+  EXPECT_EQ(Results(1, 1, 6), (std::vector<std::string>{"1", "2", "    0.96", "  -60.00", "  -62.61", "  22.957"}));
+}
+
 TEST_F(CircadianFormTest, ALineOverNoTimeIsReportedAndKeepsTheResults) {
   OpenHomeCage();
   DragAsUser(form->CChart, At(12, 1), At(11, 3));
@@ -213,9 +231,7 @@ TEST_F(CircadianFormTest, BarScaleTestPatternAndCalculate) {
 TEST_F(CircadianFormTest, ABinSizeChosenByKeyboardBinsAgain) {
   OpenHomeCage();
   EXPECT_EQ(form->BinSizeComboBox->currentText(), "5");
-  form->BinSizeComboBox->setFocus();
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QApplication::sendEvent(form->BinSizeComboBox, &down);
+  PressKeyAsUser(form->BinSizeComboBox, Qt::Key_Down);
   EXPECT_EQ(form->BinSizeComboBox->currentText(), "6");
   EXPECT_EQ(form->CircadianData.BinLength, 360);
   EXPECT_EQ(form->CircadianData.BinCount, 3 * 240);
