@@ -425,15 +425,13 @@ void TCircadianForm::CChartAfterDraw(TChartCanvas& canvas) {
 
 float TCircadianForm::HourAt(int x) { return ClampHour(float(CChart->BottomAxis().CalcPosPoint(x))); }
 
-int32_t TCircadianForm::RowAt(int y) {
-  const TChartAxis& days = CChart->LeftAxis();
-  return int32_t(std::clamp(days.CalcPosPoint(y), days.Minimum(), days.Maximum()) + 0.5);
-}
+int32_t TCircadianForm::RowAt(int y) { return ClampRow(int32_t(CChart->LeftAxis().CalcPosPoint(y) + 0.5)); }
 
 float TCircadianForm::ClampHour(float hour) const { return std::clamp(hour, 0.0f, float(kHours)); }
 
+// The lines of the rows shown: 0 at the top to the last day's at the bottom.
 int32_t TCircadianForm::ClampRow(int32_t row) const {
-  return std::clamp(row, 0, int32_t(CChart->LeftAxis().Maximum() + 0.5));
+  return std::clamp(row, 0, std::max(int32_t(CChart->LeftAxis().Maximum()), 0));
 }
 
 void TCircadianForm::BeginPhaseLine(float hour, int32_t row) {

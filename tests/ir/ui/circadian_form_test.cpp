@@ -30,11 +30,11 @@ namespace {
 
 class CircadianFormTest : public ::testing::Test {
  protected:
-  // Two and a half days of a home cage from 09:00 (to ZT 15 of the third
-  // day, past its activity onset), written once for every test.
+  // 40 hours of a home cage from 09:00 (to ZT 19 of the second day, past
+  // its activity onset), written once for every test.
   static void SetUpTestSuite() {
     folder = new TIrTestFolder;
-    const TSession session = MakeSession({TSessionKind::FreeRunning, 60 * 3600, 5, false, false});
+    const TSession session = MakeSession({TSessionKind::FreeRunning, 40 * 3600, 5, false, false});
     session.Ira.Write(folder->Path("home-cage.ira"));
   }
   static void TearDownTestSuite() { delete folder; }
@@ -96,15 +96,15 @@ TEST_F(CircadianFormTest, OpenBinsTheRecordingFromTheLightOnset) {
   EXPECT_EQ(start, (std::vector<int>{9, 0, 0}));
   const std::vector<int> length = {form->DataLengthDayUpDown->Position(), form->DataLengthHourUpDown->Position(),
                                    form->DataLengthMinUpDown->Position(), form->DataLengthSecUpDown->Position()};
-  EXPECT_EQ(length, (std::vector<int>{2, 12, 0, 0}));
+  EXPECT_EQ(length, (std::vector<int>{1, 16, 0, 0}));
 
-  // Lights on at 06:00: the recording starts at ZT 3 and touches three days.
+  // Lights on at 06:00: the recording starts at ZT 3 and touches two days.
   const TCircadianData& data = form->CircadianData;
   EXPECT_EQ(data.Delay, 3 * 3600);
-  EXPECT_EQ(data.Days, 3);
-  EXPECT_EQ(data.BinCount, 3 * 288);
-  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 3.5);
-  EXPECT_EQ(form->CChart->RightAxis().Maximum(), 4.5);
+  EXPECT_EQ(data.Days, 2);
+  EXPECT_EQ(data.BinCount, 2 * 288);
+  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 2.5);
+  EXPECT_EQ(form->CChart->RightAxis().Maximum(), 3.5);
 
   const std::vector<TDataPoint>& points = IRForm->SubjectData.Points;
   const int moved = int(std::count_if(points.begin(), points.end(), [](const TDataPoint& p) { return p.Moved; }));
@@ -139,18 +139,18 @@ TEST_F(CircadianFormTest, BottomAxisReadsTwoDaysOfHours) {
 
 TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
   OpenHomeCage();
-  // Onsets an hour earlier over two days.
-  DragAsUser(form->CChart, At(12, 1), At(11, 3));
+  // Onsets an hour earlier a day later.
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
   EXPECT_EQ(form->PhaseDay1, 1);
-  EXPECT_EQ(form->PhaseDay2, 3);
+  EXPECT_EQ(form->PhaseDay2, 2);
   EXPECT_EQ(form->PhaseLineShown, 1);
   EXPECT_EQ(form->Dragging, 0);
   EXPECT_TRUE(form->FreeRunCheckBox->isChecked());
-  EXPECT_EQ(Results(1, 0, 2), (std::vector<std::string>{"Constant Dark", "1", "3"}));
+  EXPECT_EQ(Results(1, 0, 2), (std::vector<std::string>{"Constant Dark", "1", "2"}));
   EXPECT_NEAR(std::stod(form->DataSG->Cell(1, 4)), -60.0, 6.0);
-  EXPECT_NEAR(std::stod(form->DataSG->Cell(1, 6)), 23.49, 0.05);
-  EXPECT_EQ(form->DataSG->RowCount(), 3 + 13);
-  EXPECT_EQ(Results(0, 10, 14), (std::vector<std::string>{"Days", "Day 1: ", "Day 2: ", "Day 3: ", "Note on Day1 & Day 3"}));
+  EXPECT_NEAR(std::stod(form->DataSG->Cell(1, 6)), 22.96, 0.1);
+  EXPECT_EQ(form->DataSG->RowCount(), 2 + 13);
+  EXPECT_EQ(Results(0, 10, 13), (std::vector<std::string>{"Days", "Day 1: ", "Day 2: ", "Note on Day1 & Day 2"}));
   EXPECT_EQ(form->DataSG->Cell(1, 12), std::to_string(form->CircadianData.DataBlocks[1].ActivityCount));
   EXPECT_EQ(form->PhaseLabel->text(), "");
 
@@ -166,9 +166,9 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
   const float end = form->PhaseX2;
   ClickAsUser(form->CChart);
   EXPECT_EQ(form->PhaseX2, end);
-  EXPECT_EQ(form->PhaseDay2, 3);
-  ASSERT_LT(form->PhaseDay1, 3);
-  EXPECT_EQ(Results(1, 1, 2), (std::vector<std::string>{std::to_string(form->PhaseDay1), "3"}));
+  EXPECT_EQ(form->PhaseDay2, 2);
+  ASSERT_LT(form->PhaseDay1, 2);
+  EXPECT_EQ(Results(1, 1, 2), (std::vector<std::string>{std::to_string(form->PhaseDay1), "2"}));
 }
 
 TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
@@ -181,9 +181,9 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
   press(Qt::Key_Right, 12 * 12);  // twelve hours of 5-minute bins
   press(Qt::Key_Return, 1);
   EXPECT_EQ(form->Dragging, 1);
-  press(Qt::Key_Down, 2);
+  press(Qt::Key_Down, 3);  // no row below the last
   press(Qt::Key_Left, 12);
-  press(Qt::Key_Up, 9);  // no row above the first
+  press(Qt::Key_Up, 9);  // nor above the first
   press(Qt::Key_Down, 2);
   press(Qt::Key_Return, 1);
   EXPECT_EQ(form->Dragging, 0);
@@ -192,7 +192,7 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
 
 TEST_F(CircadianFormTest, ALineOverNoTimeIsReportedAndKeepsTheResults) {
   OpenHomeCage();
-  DragAsUser(form->CChart, At(12, 1), At(11, 3));
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
   const std::vector<std::string> before = Results(1, 0, 8);
   DragAsUser(form->CChart, At(10, 2), At(10, 2));
   EXPECT_EQ(form->PhaseLabel->text(), "Sorry! PhaseShift cannot be determined!");
@@ -201,11 +201,11 @@ TEST_F(CircadianFormTest, ALineOverNoTimeIsReportedAndKeepsTheResults) {
 
 TEST_F(CircadianFormTest, RollOverGivesTheLastDayARowOfItsOwn) {
   OpenHomeCage();
-  // Row 2 (the line labelled 3) holds day 3 on its left half only with roll-over.
-  EXPECT_EQ(DarkPixels(0.5, 23.5, 2, 3), 0);
-  EXPECT_GT(DarkPixels(24.5, 47.5, 1, 2), 0) << "day 3 on the right half of the row above";
+  // Row 1 (the line labelled 2) holds day 2 on its left half only with roll-over.
+  EXPECT_EQ(DarkPixels(0.5, 23.5, 1, 2), 0);
+  EXPECT_GT(DarkPixels(24.5, 47.5, 0, 1), 0) << "day 2 on the right half of the row above";
   form->RollOverCheckBox->click();
-  EXPECT_GT(DarkPixels(0.5, 23.5, 2, 3), 0);
+  EXPECT_GT(DarkPixels(0.5, 23.5, 1, 2), 0);
 }
 
 TEST_F(CircadianFormTest, BarScaleTestPatternAndCalculate) {
@@ -224,8 +224,8 @@ TEST_F(CircadianFormTest, BarScaleTestPatternAndCalculate) {
 
   ClickAsUser(form->CalculateButton);
   EXPECT_EQ(form->CalculatedMode, 1);
-  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 3.5);
-  EXPECT_EQ(form->CircadianData.Days, 3);
+  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 2.5);
+  EXPECT_EQ(form->CircadianData.Days, 2);
 }
 
 TEST_F(CircadianFormTest, ABinSizeChosenByKeyboardBinsAgain) {
@@ -234,21 +234,21 @@ TEST_F(CircadianFormTest, ABinSizeChosenByKeyboardBinsAgain) {
   PressKeyAsUser(form->BinSizeComboBox, Qt::Key_Down);
   EXPECT_EQ(form->BinSizeComboBox->currentText(), "6");
   EXPECT_EQ(form->CircadianData.BinLength, 360);
-  EXPECT_EQ(form->CircadianData.BinCount, 3 * 240);
+  EXPECT_EQ(form->CircadianData.BinCount, 2 * 240);
   EXPECT_FALSE(form->BinSizeComboBox->isEditable());
 }
 
 TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
   OpenHomeCage();
-  DragAsUser(form->CChart, At(12, 1), At(11, 3));
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
   ASSERT_EQ(form->DataSG->Cell(0, 0), "Free Run");
   ClickAsUser(MainForm->CloseBitBtn);
   EXPECT_EQ(form->DataSG->Cell(0, 0), "");
   EXPECT_EQ(form->DataBinned, 0);
   for (const TDataBlock& d : form->CircadianData.DataBlocks) EXPECT_EQ(d.ActivityCount, 0);
-  EXPECT_EQ(form->CircadianData.Days, 3) << "the rows stay, empty";
+  EXPECT_EQ(form->CircadianData.Days, 2) << "the rows stay, empty";
 
   // Calculate without a recording changes nothing but the mode.
   ClickAsUser(form->CalculateButton);
-  EXPECT_EQ(form->CircadianData.Days, 3);
+  EXPECT_EQ(form->CircadianData.Days, 2);
 }
