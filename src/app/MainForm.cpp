@@ -183,8 +183,8 @@ void TMainForm::OpenPiezoRecording(const QString& fileName) {
 }
 
 void TMainForm::FileOpenBitBtnClick() {
-  // Closing first means a cancelled dialog also leaves no recording loaded.
-  IRForm->CloseIRFile();
+  // The loaded recording stays until a new one has been read: Cancel, or a
+  // file the reader refuses, leaves it and its windows as they were.
   if (!OpenDialog.Execute()) return;
   BaseName = BaseNameOf(OpenDialog.FileName);
   FileName = SiblingFile(BaseName, ".ira");

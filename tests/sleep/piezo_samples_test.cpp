@@ -5,14 +5,12 @@
 
 #include <filesystem>
 
-#include "SampleFiles.h"
-
 #include "sleep/file/PiezoReader.h"
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/AutoScore.h"
 
 TEST(PiezoSamples, OpenFieldPairLoadsAndScores) {
-  const std::filesystem::path samples = SamplesFolder();
+  const std::filesystem::path samples = MUROVAN_SAMPLES_DIR;
   const std::string path = (samples / "open-field.piz").string();
   TPiezoReader reader;
   TPiezoHeader header;

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 void ClickAsUser(QWidget* control) {
   const QPointF local = QRectF(control->rect()).center();
   const QPointF global = control->mapToGlobal(local);
@@ -16,19 +18,34 @@ void ClickAsUser(QWidget* control) {
   QApplication::sendEvent(control, &release);
 }
 
-void DragAsUser(QWidget* control, const QPoint& from, const QPoint& to) {
-  auto send = [control](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), control->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+void TabToAsUser(QWidget* control) {
+  QWidget* window = control->window();
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  control->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+void KeyAsUser(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) {
+    ADD_FAILURE() << "no control has the keyboard focus";
+    return;
+  }
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(focus, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(focus, &release);
+}
+
+void DragAsUser(QWidget* control, QPoint from, QPoint to) {
+  auto send = [control](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(control->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(control, &event);
   };
   send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
-void PressKeyAsUser(QWidget* control, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(control, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(control, &release);
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-class QPoint;
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
 class QWidget;
 
 // A user's left click in the middle of a control, delivered through the
 // application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
 
-// A user's drag with the left button from one point of a control to another:
-// press, a move to the end with the button held, release there.
-void DragAsUser(QWidget* control, const QPoint& from, const QPoint& to);
+// The user tabs to a control (its window becomes active, an edit's text is
+// selected), as a keyboard user reaches it.
+void TabToAsUser(QWidget* control);
 
-// A user's press and release of a key (Qt::Key) in a control.
-void PressKeyAsUser(QWidget* control, int key);
+// A key the user presses and releases, delivered to whichever control has the
+// keyboard focus (the arrow keys of a radio group move it); text is what the
+// key types, if anything.
+void KeyAsUser(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The user presses the left button at one point of a control, drags to
+// another and releases there.
+void DragAsUser(QWidget* control, QPoint from, QPoint to);

@@ -237,7 +237,9 @@ void TCircadianForm::SetupActogramChart() {
   Series1.Clear();
   Series2.Clear();
   Series3.Clear();
-  for (int i = 0; i <= DaysPerRow * 12; ++i) Series3.AddXY(2 * i, -20.95, "", Qt::black);
+  // Invisible points that carry the hour labels; they lie on the top edge,
+  // as a chart shows every value of its series.
+  for (int i = 0; i <= DaysPerRow * 12; ++i) Series3.AddXY(2 * i, -0.5, "", Qt::black);
   for (TPointSeries* s : {&Series3, &Series1, &Series2}) c.AddSeries(s);
 
   c.OnGetAxisLabel = [this](TChart&, TChartAxis& axis, TChartSeries* series, int index, QString& text) {

@@ -2,6 +2,7 @@
 #include "ir/ui/IRForm.h"
 
 #include "platform/Controls.h"
+#include "platform/DateTimePickers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
@@ -47,21 +48,6 @@ QWidget* Row(std::initializer_list<QWidget*> controls, const char* name) {
   for (QWidget* c : controls) layout->addWidget(c);
   layout->addStretch();
   return row;
-}
-
-QDateEdit* NewDatePicker(const char* name, const QString& holds) {
-  auto* picker = NewControl<QDateEdit>(name);
-  picker->setDisplayFormat("yyyy-MM-dd");
-  picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-  picker->setToolTip(holds);
-  return picker;
-}
-
-QTimeEdit* NewTimePicker(const char* name, const QString& holds) {
-  auto* picker = NewControl<QTimeEdit>(name);
-  picker->setDisplayFormat("HH:mm:ss");
-  picker->setToolTip(holds);
-  return picker;
 }
 
 }  // namespace

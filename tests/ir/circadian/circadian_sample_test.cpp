@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "SampleFiles.h"
 #include <vector>
 
 #include "fixtures/IrAnalysis.h"
@@ -16,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = SamplesFolder();
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
 // Hours after the light onset at which day d's activity starts: the first bin
 // from ZT 6 on that begins an hour in which the animal moved in most bins.

@@ -12,14 +12,12 @@
 
 #include <filesystem>
 
-#include "SampleFiles.h"
-
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 
 namespace {
 
-const std::filesystem::path kSamples = SamplesFolder();
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ const std::filesystem::path kSamples = SamplesFolder();
 // samples/circadian.ira, the last day rolled over and a phase line drawn
 // across the onsets of the four days, into the PNG named by MUROVAN_SCREENSHOT
 // (docs/circadian-window.png); skipped in the test run:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SAMPLES=$PWD/samples MUROVAN_SCREENSHOT=$PWD/docs/circadian-window.png
+//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT=$PWD/docs/circadian-window.png
 //     build/sanitize/tests/ir_ui_circadian_form_screenshot_test --gtest_also_run_disabled_tests
 TEST(Screenshot, DISABLED_CircadianWindow) {
   const QString path = qEnvironmentVariable("MUROVAN_SCREENSHOT", "circadian-window.png");

@@ -127,14 +127,20 @@ TEST_F(CircadianFormTest, OpenBinsTheRecordingFromTheLightOnset) {
 
 TEST_F(CircadianFormTest, BottomAxisReadsTwoDaysOfHours) {
   ClickAsUser(MainForm->CircadianBitBtn);
-  QVector<double> ticks;
-  QVector<QString> labels;
-  form->CChart->BottomAxis().Ticks(QCPRange(0, 48), ticks, &labels);
-  QStringList expected;
-  for (int i = 0; i <= 24; ++i) expected << QString::number((2 * i) % 24);
-  EXPECT_EQ(QStringList(labels.begin(), labels.end()), expected);
-  EXPECT_EQ(ticks.size(), 25);
-  EXPECT_EQ(ticks.back(), 48.0);
+  // However many labels the chart's width leaves room for, each names the
+  // hour of the day at its place on the 48-hour axis.
+  for (int width : {1800, 700}) {
+    form->CChart->resize(width, 500);
+    QVector<double> ticks;
+    QVector<QString> labels;
+    form->CChart->BottomAxis().Ticks(QCPRange(0, 48), ticks, &labels);
+    ASSERT_GE(ticks.size(), 7);
+    EXPECT_EQ(ticks.front(), 0.0);
+    EXPECT_EQ(ticks.back(), 48.0);
+    EXPECT_TRUE(ticks.contains(24.0));
+    for (int i = 0; i < ticks.size(); ++i) EXPECT_EQ(labels[i], QString::number(int(ticks[i]) % 24)) << ticks[i];
+    if (width == 1800) EXPECT_EQ(ticks.size(), 25);
+  }
 }
 
 TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
@@ -174,9 +180,10 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
 TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
   OpenHomeCage();
   auto press = [&](int key, int times) {
-    for (int i = 0; i < times; ++i) PressKeyAsUser(form->CChart, key);
+    for (int i = 0; i < times; ++i) KeyAsUser(key);
   };
-  EXPECT_EQ(form->CChart->focusPolicy(), Qt::StrongFocus);
+  TabToAsUser(form->CChart);
+  ASSERT_TRUE(form->CChart->hasFocus());
   press(Qt::Key_Down, 1);
   press(Qt::Key_Right, 12 * 12);  // twelve hours of 5-minute bins
   press(Qt::Key_Return, 1);
@@ -231,7 +238,8 @@ TEST_F(CircadianFormTest, BarScaleTestPatternAndCalculate) {
 TEST_F(CircadianFormTest, ABinSizeChosenByKeyboardBinsAgain) {
   OpenHomeCage();
   EXPECT_EQ(form->BinSizeComboBox->currentText(), "5");
-  PressKeyAsUser(form->BinSizeComboBox, Qt::Key_Down);
+  TabToAsUser(form->BinSizeComboBox);
+  KeyAsUser(Qt::Key_Down);
   EXPECT_EQ(form->BinSizeComboBox->currentText(), "6");
   EXPECT_EQ(form->CircadianData.BinLength, 360);
   EXPECT_EQ(form->CircadianData.BinCount, 2 * 240);
