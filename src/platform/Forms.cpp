@@ -77,7 +77,7 @@ QWidget* TForm::ScrollingClientArea() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   auto* area = new QWidget;
-  area->setObjectName("ClientArea");
+  area->setObjectName("ClientControls");
   scroll->setWidget(area);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

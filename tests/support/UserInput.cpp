@@ -1,5 +1,6 @@
 #include "support/UserInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 void ClickAsUser(QWidget* control) {
-  const QPointF local = QRectF(control->rect()).center();
+  // A check box or radio button takes clicks on its mark and caption only,
+  // which start at its left edge; other controls anywhere.
+  QPointF local = QRectF(control->rect()).center();
+  if (qobject_cast<QAbstractButton*>(control)) local.setX(std::min(local.x(), 8.0));
   const QPointF global = control->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// A user's left click in the middle of a control, delivered through the
-// application as the window system would (press, then release).
+// A user's left click on a control (in its middle; on a button's mark), delivered
+// through the application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
 
 // The user tabs to a control (its window becomes active, an edit's text is

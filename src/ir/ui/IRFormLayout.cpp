@@ -241,14 +241,19 @@ QWidget* TIRForm::BuildDataSummaryPage() {
   DataSG->setToolTip("Results of the analysis");
   split->addWidget(DataSG);
   LightDarkChartPanel = NewControl<QWidget>("LightDarkChartPanel");
-  auto* charts = new QVBoxLayout(LightDarkChartPanel);
+  auto* panel = new QHBoxLayout(LightDarkChartPanel);
+  panel->setContentsMargins(0, 0, 0, 0);
+  auto* charts = new QVBoxLayout;
+  charts->setContentsMargins(0, 0, 0, 0);
+  charts->setSpacing(0);
   LightDarkEntryChart =
       NewChart("LightDarkEntryChart", "Number of Entries into Light/Dark Box", "Time Block", "Number of Entry");
   LightDarkTimeChart =
       NewChart("LightDarkTimeChart", "Time Spent in Light/Dark Box", "Time Block", "Time (minutes)");
-  charts->addWidget(BuildLightDarkOptions());
+  panel->addWidget(BuildLightDarkOptions());
   charts->addWidget(LightDarkEntryChart);
   charts->addWidget(LightDarkTimeChart);
+  panel->addLayout(charts, 1);
   LightDarkChartPanel->setVisible(false);
   split->addWidget(LightDarkChartPanel);
   layout->addWidget(split, 1);

@@ -169,9 +169,14 @@ QString TChartAxis::Labelled(TChartSeries* series, int index, QString text) cons
   return text;
 }
 
+// The plot area's last layout, where it is plausible for the target's
+// present size; otherwise the target less what titles and the other axis
+// usually take.
 int TChartAxis::AxisLength() const {
+  if (TickRoom() <= 0) return 0;
+  const int estimate = std::max(1, TickRoom() - (Horizontal() ? 90 : 70));
   const int laidOut = LengthInPixels();
-  return laidOut > 0 ? std::min(laidOut, TickRoom()) : TickRoom();
+  return laidOut > 0 && std::abs(laidOut - estimate) < estimate / 2 ? laidOut : estimate;
 }
 
 int TChartAxis::LabelExtent(const QVector<QString>& texts) const {
@@ -222,11 +227,13 @@ void TChartAxis::Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QS
   }
 
   const double span = range.size();
-  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(2, length / 60));
+  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(3, length / 60));
   if (!(step > 0) || !std::isfinite(span / step)) return;
   auto text = [&](double value) { return QString::number(std::abs(value) < step * 1e-9 ? 0.0 : value, 'g', 10); };
   // A step whose labels would run into each other grows to a round multiple.
-  const int room = std::max(LabelExtent({text(range.lower), text(range.upper), text(range.lower + step)}) + kLabelGap, 8);
+  const double firstTick = std::ceil(range.lower / step - 1e-9) * step;
+  const double lastTick = std::floor(range.upper / step + 1e-9) * step;
+  const int room = std::max(LabelExtent({text(firstTick), text(lastTick), text(firstTick + step)}) + kLabelGap, 8);
   const double pixelsPerStep = length * step / span;
   if (pixelsPerStep < room) step *= RoundFactor(room / pixelsPerStep);
   if (span / step > maxTicks) step *= RoundFactor(span / step / maxTicks);

@@ -22,6 +22,7 @@ const std::filesystem::path kSamples = std::filesystem::path(__FILE__).parent_pa
 
 void Save(const QString& folder, const QString& name) {
   QApplication::processEvents();
+  QApplication::processEvents();  // a resized frame lays its child out in two rounds
   EXPECT_TRUE(MainForm->grab().save(QDir(folder).filePath(name)));
 }
 
@@ -52,6 +53,8 @@ TEST(Screenshot, DISABLED_LocomotionChartsAtEveryDataSize) {
   MainForm->resize(1327, 743);
   for (const char* sample : {"open-field", "light-dark"}) {
     IRForm->OpenIRFile(QString::fromStdString((kSamples / (std::string(sample) + ".ira")).string()));
+    for (const TMessage& m : dialogs.Messages) ADD_FAILURE() << m.Text.toStdString();
+    dialogs.Messages.clear();
     SavePages(folder, sample);
   }
 

@@ -286,8 +286,8 @@ TEST_F(IRFormTablesTest, PanelsKeepTheirProportions) {
   form->PageControl->setCurrentWidget(form->DataSummaryTabSheet);
   form->LightDarkChartPanel->setVisible(true);
   form->LightDarkChartPanel->resize(400, 701);
-  const int options = form->findChild<QWidget*>("LightDarkOptionPanel")->sizeHint().height();
-  EXPECT_EQ(form->LightDarkEntryChart->height(), (701 - options) / 2);
+  // The options stand beside the charts, which share the panel's height.
+  EXPECT_EQ(form->LightDarkEntryChart->height(), 701 / 2);
 }
 
 }  // namespace

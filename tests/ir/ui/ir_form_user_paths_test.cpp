@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +160,23 @@ TEST_F(IRFormUserPathsTest, LightDarkButtonLeavesTheStateOfTheLightDarkChoice) {
   EXPECT_EQ(Cells(form->LightDarkDataSG), chosen);
   EXPECT_EQ(form->LightDarkDataSG->Cell(4, 0), "Dark Zone (min)");
   EXPECT_EQ(form->LightDarkDataSG->Cell(5, 0), "Light Zone (min)");
+}
+
+// On a laptop screen the window scrolls to its right-hand panels instead of
+// cutting them off.
+TEST_F(IRFormUserPathsTest, TheWindowScrollsToEveryPanelOnASmallScreen) {
+  MainForm->showNormal();
+  MainForm->resize(1024, 600);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  auto* scroll = form->findChild<QScrollArea*>("ClientScrollBox");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_LE(form->width(), 1024);
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  const QWidget* pages = form->PageControl;
+  const QPoint right = pages->mapTo(scroll->viewport(), QPoint(pages->width() - 1, 0));
+  EXPECT_LT(right.x(), scroll->viewport()->width());
 }
