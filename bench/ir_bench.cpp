@@ -2,11 +2,13 @@
 // second: the bare read and decode of the records, opening the file with
 // validation, opening and analysing it as the locomotion window does with its
 // default options, a new analysis of a recording already open, and building
-// its complete summary for default and for one-minute blocks.
+// its complete summary for default and for one-minute blocks, and binning it
+// into the circadian actogram's 5-minute bins.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "ir/circadian/CircadianBinning.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
 #include "ir/file/ProtocolMode.h"
@@ -106,6 +108,29 @@ void BuildSummary(benchmark::State& state, int64_t seconds, bool oneMinuteBlocks
 void SummaryOfDefaultBlocks(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, false); }
 void SummaryOfMinutes(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, true); }
 
+// The circadian window's binning of the analysed recording, light onset at
+// 06:00, as it runs at every Calculate and bin-size choice.
+void BinCircadian(benchmark::State& state, int64_t seconds) {
+  const std::unique_ptr<TSubjectData> s = Open(state, GeneratedIraFile(seconds));
+  AnalyseWithDefaults(*s);
+  TCircadianSource source;
+  source.RecordingSeconds = s->RecordingSeconds;
+  source.RecordCount = s->RecordCount;
+  source.RecordRate = s->RecordRate;
+  source.StartHour = s->Header.Hour;
+  source.StartMinute = s->Header.Minute;
+  source.StartSecond = s->Header.Second;
+  source.OnsetHour = 6;
+  TCircadianData data;
+  ResetPeakMemory();
+  for (auto _ : state) {
+    PrepareCircadianData(data, source);
+    BinActivity(data, s->Points, s->RecordCount, s->RecordRate);
+    benchmark::DoNotOptimize(data.Segments.data());
+  }
+  ReportPeakMemory(state);
+}
+
 const bool registered = [] {
   for (const TRecordingLength& length : kRecordingLengths) {
     RegisterStep("ira", length, "read", Read);
@@ -114,6 +139,7 @@ const bool registered = [] {
     RegisterStep("ira", length, "analyse", Analyse);
     RegisterStep("ira", length, "summary", SummaryOfDefaultBlocks);
     RegisterStep("ira", length, "summary-1min", SummaryOfMinutes);
+    RegisterStep("ira", length, "circadian", BinCircadian);
   }
   return true;
 }();

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
       {"light-dark", {TSessionKind::LightDark, 600, 12, false, false}},
       {"social", {TSessionKind::Social, 600, 13, false, false}},
       {"fear-conditioning", {TSessionKind::FearConditioning, 900, 14, false, false}},
+      // Three and a half days, the least that shows four onsets of the free
+      // run: a second of recording takes 16 bytes.
+      {"circadian", {TSessionKind::FreeRunning, 84 * 3600, 15, false, false}},
   };
   try {
     std::filesystem::create_directories(folder);

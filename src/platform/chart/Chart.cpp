@@ -5,6 +5,7 @@
 #include "platform/metafile/MetafilePaintDevice.h"
 
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -329,6 +330,15 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
   RunMouseEvent(OnMouseUp, event, event->button());
   if (std::exchange(pressed_, false) && rect().contains(event->position().toPoint()) && OnClick)
     TApplication::Guard([&] { OnClick(*this); });
+}
+
+void TChart::keyPressEvent(QKeyEvent* event) {
+  bool used = false;
+  if (OnKeyDown) TApplication::Guard([&] { used = OnKeyDown(*this, event->key()); });
+  if (used)
+    event->accept();
+  else
+    QCustomPlot::keyPressEvent(event);
 }
 
 void TChart::mouseDoubleClickEvent(QMouseEvent* event) {

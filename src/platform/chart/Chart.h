@@ -67,6 +67,9 @@ class TChart : public QCustomPlot {
                                              int valueIndex, QString& labelText)>;
   using TNotifyEvent = std::function<void(TChart& chart)>;
   using TMouseEvent = std::function<void(TChart& chart, Qt::MouseButton button, int x, int y)>;
+  // A key pressed while the chart has the focus (Qt::Key); true when the
+  // handler used it, so that it goes no further.
+  using TKeyEvent = std::function<bool(TChart& chart, int key)>;
 
   TDrawEvent OnBeforeDrawSeries;
   TDrawEvent OnAfterDraw;
@@ -75,6 +78,7 @@ class TChart : public QCustomPlot {
   TAxisLabelEvent OnGetAxisLabel;
   TNotifyEvent OnClick, OnDblClick, OnResize;
   TMouseEvent OnMouseDown, OnMouseMove, OnMouseUp;
+  TKeyEvent OnKeyDown;
 
   // Asks for a drawing at the next turn of the event loop.
   void Invalidate();
@@ -96,6 +100,7 @@ class TChart : public QCustomPlot {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class TChartAxis;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTime>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -293,6 +294,22 @@ TEST(Chart, MouseEventsReachTheHandlersWithPixelPositions) {
   send(QEvent::MouseButtonRelease, {30, 40}, Qt::LeftButton);
   send(QEvent::MouseButtonDblClick, {30, 40}, Qt::LeftButton);
   EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20 left", "move 30,40", "up", "click", "double"}));
+}
+
+TEST(Chart, KeysReachTheHandlerAndThoseItLeavesGoOn) {
+  TChart chart;
+  std::vector<int> seen;
+  chart.OnKeyDown = [&](TChart&, int key) {
+    seen.push_back(key);
+    return key == Qt::Key_Left;
+  };
+  for (int key : {Qt::Key_Left, Qt::Key_A}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    event.setAccepted(false);
+    QApplication::sendEvent(&chart, &event);
+    EXPECT_EQ(event.isAccepted(), key == Qt::Key_Left);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Left, Qt::Key_A}));
 }
 
 TEST_F(ChartFixture, LookSettingsReachTheDrawing) {

@@ -1,0 +1,262 @@
+// The circadian window as a user reaches it: the main window's Circadian
+// Rhythm button and Open, the actogram of a home-cage recording over days, the
+// phase line drawn with the mouse, the results grid, and Close.
+#include "app/MainForm.h"
+#include "app/Windows.h"
+#include "fixtures/SyntheticSessions.h"
+#include "ir/IrTestFiles.h"
+#include "ir/ui/CircadianForm.h"
+#include "ir/ui/IRForm.h"
+#include "platform/ResultGrid.h"
+#include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
+
+namespace {
+
+class CircadianFormTest : public ::testing::Test {
+ protected:
+  // 40 hours of a home cage from 09:00 (to ZT 19 of the second day, past
+  // its activity onset), written once for every test.
+  static void SetUpTestSuite() {
+    folder = new TIrTestFolder;
+    const TSession session = MakeSession({TSessionKind::FreeRunning, 40 * 3600, 5, false, false});
+    session.Ira.Write(folder->Path("home-cage.ira"));
+  }
+  static void TearDownTestSuite() { delete folder; }
+
+  void SetUp() override {
+    CreateWindows();
+    form = CircadianForm;
+  }
+  void TearDown() override { DestroyWindows(); }
+
+  // Opens the home cage through the main window while the circadian window is shown.
+  void OpenHomeCage() {
+    ClickAsUser(MainForm->CircadianBitBtn);
+    dialogs.AnswerFile(QString::fromStdString(folder->Path("home-cage.ira")));
+    ClickAsUser(MainForm->FileOpenBitBtn);
+    QApplication::processEvents();
+  }
+
+  // The chart pixel of an hour of the 48-hour axis and a day row's line.
+  QPoint At(double hour, double row) const {
+    return {form->CChart->BottomAxis().CalcPosValue(hour), form->CChart->LeftAxis().CalcPosValue(row)};
+  }
+
+  std::vector<std::string> Results(int col, int first, int last) const {
+    std::vector<std::string> cells;
+    for (int row = first; row <= last; ++row) cells.push_back(form->DataSG->Cell(col, row));
+    return cells;
+  }
+
+  // Dark pixels inside the chart between two rows' lines and two hours.
+  int DarkPixels(double hour0, double hour1, double row0, double row1) {
+    const QImage image = form->CChart->ToImage();
+    const QPoint a = At(hour0, row0), b = At(hour1, row1);
+    int dark = 0;
+    for (int y = std::min(a.y(), b.y()) + 2; y < std::max(a.y(), b.y()) - 1; ++y)
+      for (int x = std::min(a.x(), b.x()) + 2; x < std::max(a.x(), b.x()) - 1; ++x)
+        dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    return dark;
+  }
+
+  static inline TIrTestFolder* folder = nullptr;
+  TScriptedDialogs dialogs;
+  TCircadianForm* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CircadianFormTest, OpenBinsTheRecordingFromTheLightOnset) {
+  ClickAsUser(MainForm->CircadianBitBtn);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->DataBinned, 0);  // nothing loaded yet
+  OpenHomeCage();
+
+  ASSERT_EQ(form->DataBinned, 1);
+  EXPECT_EQ(form->CalculatedMode, 1);
+  EXPECT_EQ(form->StartTimeLabel->text(), "Recording Start Time: 09:00:00");
+  const std::vector<int> start = {form->RecStartHourUpDown->Position(), form->RecStartMinUpDown->Position(),
+                                  form->RecStartSecUpDown->Position()};
+  EXPECT_EQ(start, (std::vector<int>{9, 0, 0}));
+  const std::vector<int> length = {form->DataLengthDayUpDown->Position(), form->DataLengthHourUpDown->Position(),
+                                   form->DataLengthMinUpDown->Position(), form->DataLengthSecUpDown->Position()};
+  EXPECT_EQ(length, (std::vector<int>{1, 16, 0, 0}));
+
+  // Lights on at 06:00: the recording starts at ZT 3 and touches two days.
+  const TCircadianData& data = form->CircadianData;
+  EXPECT_EQ(data.Delay, 3 * 3600);
+  EXPECT_EQ(data.Days, 2);
+  EXPECT_EQ(data.BinCount, 2 * 288);
+  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 2.5);
+  EXPECT_EQ(form->CChart->RightAxis().Maximum(), 3.5);
+
+  const std::vector<TDataPoint>& points = IRForm->SubjectData.Points;
+  const int moved = int(std::count_if(points.begin(), points.end(), [](const TDataPoint& p) { return p.Moved; }));
+  int binned = 0, dayCounts = 0;
+  for (const TSegments& b : data.Segments) binned += b.ActivityCount;
+  for (const TDataBlock& d : data.DataBlocks) dayCounts += d.ActivityCount;
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(binned, moved);
+  EXPECT_EQ(dayCounts, moved);
+  for (int b = 0; b < 36; ++b) EXPECT_EQ(data.Segments[size_t(b)].ActivityCount, 0) << "before the start, bin " << b;
+
+  // The rhythm shows: day 2 is far busier in the dark (ZT 12-24) than in the light.
+  auto sum = [&](int from, int to) {
+    int n = 0;
+    for (int b = from; b < to; ++b) n += data.Segments[size_t(b)].ActivityCount;
+    return n;
+  };
+  EXPECT_GT(sum(288 + 144, 2 * 288), 5 * sum(288, 288 + 144));
+}
+
+TEST_F(CircadianFormTest, BottomAxisReadsTwoDaysOfHours) {
+  ClickAsUser(MainForm->CircadianBitBtn);
+  // However many labels the chart's width leaves room for, each names the
+  // hour of the day at its place on the 48-hour axis.
+  for (int width : {1800, 700}) {
+    form->CChart->resize(width, 500);
+    QVector<double> ticks;
+    QVector<QString> labels;
+    form->CChart->BottomAxis().Ticks(QCPRange(0, 48), ticks, &labels);
+    ASSERT_GE(ticks.size(), 7);
+    EXPECT_EQ(ticks.front(), 0.0);
+    EXPECT_EQ(ticks.back(), 48.0);
+    EXPECT_TRUE(ticks.contains(24.0));
+    for (int i = 0; i < ticks.size(); ++i) EXPECT_EQ(labels[i], QString::number(int(ticks[i]) % 24)) << ticks[i];
+    if (width == 1800) EXPECT_EQ(ticks.size(), 25);
+  }
+}
+
+TEST_F(CircadianFormTest, PhaseLineDrawnWithTheMouseGivesItsResults) {
+  OpenHomeCage();
+  // Onsets an hour earlier a day later.
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
+  EXPECT_EQ(form->PhaseDay1, 1);
+  EXPECT_EQ(form->PhaseDay2, 2);
+  EXPECT_EQ(form->PhaseLineShown, 1);
+  EXPECT_EQ(form->Dragging, 0);
+  EXPECT_TRUE(form->FreeRunCheckBox->isChecked());
+  EXPECT_EQ(Results(1, 0, 2), (std::vector<std::string>{"Constant Dark", "1", "2"}));
+  EXPECT_NEAR(std::stod(form->DataSG->Cell(1, 4)), -60.0, 6.0);
+  EXPECT_NEAR(std::stod(form->DataSG->Cell(1, 6)), 22.96, 0.1);
+  EXPECT_EQ(form->DataSG->RowCount(), 2 + 13);
+  EXPECT_EQ(Results(0, 10, 13), (std::vector<std::string>{"Days", "Day 1: ", "Day 2: ", "Note on Day1 & Day 2"}));
+  EXPECT_EQ(form->DataSG->Cell(1, 12), std::to_string(form->CircadianData.DataBlocks[1].ActivityCount));
+  EXPECT_EQ(form->PhaseLabel->text(), "");
+
+  // Locked, the mouse draws nothing.
+  const std::string period = form->DataSG->Cell(1, 6);
+  form->LockCheckBox->setChecked(true);
+  DragAsUser(form->CChart, At(2, 0), At(30, 2));
+  EXPECT_EQ(form->PhaseDay1, 1);
+  EXPECT_EQ(form->DataSG->Cell(1, 6), period);
+  form->LockCheckBox->setChecked(false);
+
+  // A click without a move ends at the previous line's end.
+  const float end = form->PhaseX2;
+  ClickAsUser(form->CChart);
+  EXPECT_EQ(form->PhaseX2, end);
+  EXPECT_EQ(form->PhaseDay2, 2);
+  ASSERT_LT(form->PhaseDay1, 2);
+  EXPECT_EQ(Results(1, 1, 2), (std::vector<std::string>{std::to_string(form->PhaseDay1), "2"}));
+}
+
+TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
+  OpenHomeCage();
+  auto press = [&](int key, int times) {
+    for (int i = 0; i < times; ++i) KeyAsUser(key);
+  };
+  TabToAsUser(form->CChart);
+  ASSERT_TRUE(form->CChart->hasFocus());
+  press(Qt::Key_Down, 1);
+  press(Qt::Key_Right, 12 * 12);  // twelve hours of 5-minute bins
+  press(Qt::Key_Return, 1);
+  EXPECT_EQ(form->Dragging, 1);
+  press(Qt::Key_Down, 3);  // no row below the last
+  press(Qt::Key_Left, 12);
+  press(Qt::Key_Up, 9);  // nor above the first
+  press(Qt::Key_Down, 2);
+  press(Qt::Key_Return, 1);
+  EXPECT_EQ(form->Dragging, 0);
+  EXPECT_EQ(Results(1, 1, 6), (std::vector<std::string>{"1", "2", "    0.96", "  -60.00", "  -62.61", "  22.957"}));
+}
+
+TEST_F(CircadianFormTest, ALineOverNoTimeIsReportedAndKeepsTheResults) {
+  OpenHomeCage();
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
+  const std::vector<std::string> before = Results(1, 0, 8);
+  DragAsUser(form->CChart, At(10, 2), At(10, 2));
+  EXPECT_EQ(form->PhaseLabel->text(), "Sorry! PhaseShift cannot be determined!");
+  EXPECT_EQ(Results(1, 0, 8), before);
+}
+
+TEST_F(CircadianFormTest, RollOverGivesTheLastDayARowOfItsOwn) {
+  OpenHomeCage();
+  // Row 1 (the line labelled 2) holds day 2 on its left half only with roll-over.
+  EXPECT_EQ(DarkPixels(0.5, 23.5, 1, 2), 0);
+  EXPECT_GT(DarkPixels(24.5, 47.5, 0, 1), 0) << "day 2 on the right half of the row above";
+  form->RollOverCheckBox->click();
+  EXPECT_GT(DarkPixels(0.5, 23.5, 1, 2), 0);
+}
+
+TEST_F(CircadianFormTest, BarScaleTestPatternAndCalculate) {
+  OpenHomeCage();
+  const float scale = form->BarScale;
+  EXPECT_NEAR(scale, float(form->RowHeight) / 1200, 1e-6);  // a bin of 1200 moving records fills a row
+  ClickAsUser(form->YPlusBitBtn);
+  ClickAsUser(form->YMinusBitBtn);
+  EXPECT_FLOAT_EQ(form->BarScale, scale * 1.1f * 0.9f);
+
+  ClickAsUser(form->TestButton);
+  EXPECT_EQ(form->CalculatedMode, 0);
+  EXPECT_EQ(form->TestPatternOn, 1);
+  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 30.5);
+  EXPECT_GT(DarkPixels(0.5, 47.5, 29, 30), 0) << "30 rows of bars";
+
+  ClickAsUser(form->CalculateButton);
+  EXPECT_EQ(form->CalculatedMode, 1);
+  EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 2.5);
+  EXPECT_EQ(form->CircadianData.Days, 2);
+}
+
+TEST_F(CircadianFormTest, ABinSizeChosenByKeyboardBinsAgain) {
+  OpenHomeCage();
+  EXPECT_EQ(form->BinSizeComboBox->currentText(), "5");
+  TabToAsUser(form->BinSizeComboBox);
+  KeyAsUser(Qt::Key_Down);
+  EXPECT_EQ(form->BinSizeComboBox->currentText(), "6");
+  EXPECT_EQ(form->CircadianData.BinLength, 360);
+  EXPECT_EQ(form->CircadianData.BinCount, 2 * 240);
+  EXPECT_FALSE(form->BinSizeComboBox->isEditable());
+}
+
+TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
+  OpenHomeCage();
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
+  ASSERT_EQ(form->DataSG->Cell(0, 0), "Free Run");
+  ClickAsUser(MainForm->CloseBitBtn);
+  EXPECT_EQ(form->DataSG->Cell(0, 0), "");
+  EXPECT_EQ(form->DataBinned, 0);
+  for (const TDataBlock& d : form->CircadianData.DataBlocks) EXPECT_EQ(d.ActivityCount, 0);
+  EXPECT_EQ(form->CircadianData.Days, 2) << "the rows stay, empty";
+
+  // Calculate without a recording changes nothing but the mode.
+  ClickAsUser(form->CalculateButton);
+  EXPECT_EQ(form->CircadianData.Days, 2);
+}
