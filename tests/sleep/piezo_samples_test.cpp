@@ -3,6 +3,8 @@
 // into both wake and sleep.
 #include <gtest/gtest.h>
 
+#include "SamplesFolder.h"
+
 #include <filesystem>
 
 #include "sleep/file/PiezoReader.h"
@@ -10,7 +12,7 @@
 #include "sleep/scoring/AutoScore.h"
 
 TEST(PiezoSamples, OpenFieldPairLoadsAndScores) {
-  const std::filesystem::path samples = std::filesystem::path(__FILE__).parent_path() / "../../samples";
+  const std::filesystem::path samples = SamplesFolder();
   const std::string path = (samples / "open-field.piz").string();
   TPiezoReader reader;
   TPiezoHeader header;

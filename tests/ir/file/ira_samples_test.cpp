@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "SamplesFolder.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
 #include "ir/file/ProtocolMode.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(__FILE__).parent_path() / "../../../samples";
+const std::filesystem::path kSamples = SamplesFolder();
 
 }  // namespace
 
@@ -52,6 +53,7 @@ TEST(IraSamples, EachLoadsWithTheModeOfItsTest) {
 
 TEST(IraSamples, AllSamplesTogetherStayUnderTwoMegabytes) {
   uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kSamples)) bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSamples))
+    if (entry.is_regular_file()) bytes += entry.file_size();
   EXPECT_LT(bytes, 2u * 1024 * 1024);
 }
