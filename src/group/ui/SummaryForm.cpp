@@ -51,8 +51,8 @@ TSummaryForm::TSummaryForm(QWidget* owner)
   body->addWidget(BuildOrganizer());
   PageControl = NewControl<QTabWidget>("PageControl");
   FileTab = BuildFilePage();
-  SummaryTab = NewControl<QWidget>("SummaryTab");
-  StatTab = NewControl<QWidget>("StatTab");
+  SummaryTab = BuildSummaryPage();
+  StatTab = BuildStatPage();
   PlotTab = BuildPlotPage();
   PageControl->addTab(FileTab, "File");
   PageControl->addTab(SummaryTab, "Summary");
@@ -62,9 +62,12 @@ TSummaryForm::TSummaryForm(QWidget* owner)
   root->addLayout(body, 1);
   ConnectFileHandlers();
   ConnectDataTypeHandlers();
+  ConnectResultHandlers();
+  OnClick(CalculateBitBtn, [this] { CalculateBitBtnClick(); });
   InitGroupGrid();
   UpdateGroupGrid();
   InitFileGrid();
+  SetZoneGrid(3, 3);
 }
 
 QWidget* TSummaryForm::BuildTopBar() {
@@ -100,6 +103,9 @@ QWidget* TSummaryForm::BuildTopBar() {
                           FootDropRadioButton})
     types->addWidget(b);
   layout->addWidget(panel2);
+  ProgressLabel = NewControl<QLabel>("ProgressLabel");
+  ProgressLabel->setVisible(false);
+  layout->addWidget(ProgressLabel);
   layout->addStretch();
   return bar;
 }
@@ -225,19 +231,4 @@ QWidget* TSummaryForm::BuildSourceBrowser() {
   DirectoryListBox1->setToolTip("Folders");
   layout->addWidget(DirectoryListBox1, 1);
   return SourceFilePanel;
-}
-
-QWidget* TSummaryForm::BuildPlotPage() {
-  auto* page = NewControl<QWidget>("PlotTab");
-  auto* layout = new QVBoxLayout(page);
-  ActRegionSG = NewControl<TStringGrid>("ActRegionSG");
-  ActRegionSG->SetColCount(3);
-  ActRegionSG->SetRowCount(3);
-  ActRegionSG->SetDefaultColWidth(40);
-  ActRegionSG->SetDefaultRowHeight(22);
-  ActRegionSG->setToolTip("Zone grid");
-  ActRegionSG->setFixedSize(4 * 40 + 6, 3 * 22 + 6);
-  layout->addWidget(ActRegionSG);
-  layout->addStretch();
-  return page;
 }

@@ -27,6 +27,7 @@ void TSummaryForm::SetZoneGrid(int cols, int rows) {
   RegionRowsUpDown->SetPosition(int16_t(rows));
   ActRegionSG->SetColCount(cols);
   ActRegionSG->SetRowCount(rows);
+  ActRegionSG->setFixedSize(cols * ActRegionSG->ColWidth(0) + 4, rows * ActRegionSG->DefaultRowHeight() + 4);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) ActRegionSG->SetCell(c, r, "Z" + std::to_string(r * cols + c + 1));
   if (!IRForm) return;
@@ -38,16 +39,17 @@ void TSummaryForm::SetZoneGrid(int cols, int rows) {
 void TSummaryForm::LocomotionRadioButtonClick() {
   SetFileMask("*.ira");
   RegionDefinitionGroupBox->setEnabled(true);
-  if (IRForm) {
-    // The locomotion window gets its own layout back and shows its concise
-    // summary, as its own Locomotion button does.
-    IRForm->LocomotionRadioButton->setChecked(true);
-    IRForm->RegionDefinitionGroupBox->setEnabled(true);
-    IRForm->LightDarkBoxSummaryRadioButton->setVisible(false);
-    IRForm->LightDarkBoxSummaryRadioButton->setChecked(false);
-    IRForm->ConciseSummaryRadioButton->setChecked(true);
-    IRForm->SetLocomotionMode();
-  }
+  if (IRForm)
+    DriveLocomotion([] {
+      // The locomotion window gets its own layout back and shows its concise
+      // summary, as its own Locomotion button does.
+      IRForm->LocomotionRadioButton->setChecked(true);
+      IRForm->RegionDefinitionGroupBox->setEnabled(true);
+      IRForm->LightDarkBoxSummaryRadioButton->setVisible(false);
+      IRForm->LightDarkBoxSummaryRadioButton->setChecked(false);
+      IRForm->ConciseSummaryRadioButton->setChecked(true);
+      IRForm->SetLocomotionMode();
+    });
   // Both windows' zone grids agree, so the run analyses what this window shows.
   SetZoneGrid(3, 3);
 }
@@ -57,22 +59,24 @@ void TSummaryForm::LightDarkBoxRadioButtonClick() {
   // A light-dark box has its two compartments; the zone grid is not the
   // user's to change.
   RegionDefinitionGroupBox->setEnabled(false);
-  if (IRForm) {
-    IRForm->LightDarkRadioButton->setChecked(true);
-    SetOneMinuteBlocks();
-    IRForm->LightDarkBoxSummaryRadioButton->setVisible(true);
-    IRForm->LightDarkBoxSummaryRadioButton->setChecked(true);
-  }
+  if (IRForm)
+    DriveLocomotion([this] {
+      IRForm->LightDarkRadioButton->setChecked(true);
+      SetOneMinuteBlocks();
+      IRForm->LightDarkBoxSummaryRadioButton->setVisible(true);
+      IRForm->LightDarkBoxSummaryRadioButton->setChecked(true);
+    });
   SetZoneGrid(2, 1);
 }
 
 void TSummaryForm::SocialRadioButtonClick() {
   SetFileMask("*.ira");
   RegionDefinitionGroupBox->setEnabled(true);
-  if (IRForm) {
-    IRForm->SocialRadioButton->setChecked(true);
-    SetOneMinuteBlocks();
-  }
+  if (IRForm)
+    DriveLocomotion([this] {
+      IRForm->SocialRadioButton->setChecked(true);
+      SetOneMinuteBlocks();
+    });
   SetZoneGrid(3, 1);
 }
 
@@ -80,4 +84,15 @@ void TSummaryForm::SetOneMinuteBlocks() {
   IRForm->BlockSizeHourUpDown->SetPosition(0);
   IRForm->BlockSizeMinUpDown->SetPosition(1);
   IRForm->BlockSizeSecUpDown->SetPosition(0);
+}
+
+void TSummaryForm::DriveLocomotion(const std::function<void()>& action) {
+  DrivingLocomotion = true;
+  try {
+    action();
+  } catch (...) {
+    DrivingLocomotion = false;
+    throw;
+  }
+  DrivingLocomotion = false;
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -47,5 +48,15 @@ TEST(Screenshot, DISABLED_GroupWindow) {
   }
   form->SyncFileRows();
   Save(form, folder, "group-files.png");
+
+  // 20 minutes in blocks of 5.
+  form->TotalDayUpDown->setValue(0);
+  form->TotalMinUpDown->setValue(20);
+  form->BlockHourUpDown->setValue(0);
+  form->BlockMinUpDown->setValue(5);
+  form->CalculateBitBtnClick();
+  Save(form, folder, "group-summary.png");
+  form->PageControl->setCurrentWidget(form->PlotTab);
+  Save(form, folder, "group-plot.png");
   DestroyWindows();
 }

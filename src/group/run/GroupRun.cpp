@@ -1,0 +1,24 @@
+#include "group/run/GroupRun.h"
+
+#include "ir/model/SubjectData.h"
+
+std::vector<TRunFailure> AnalyseGroupFiles(TDataType& model, const TGroupAnalysis& analysis,
+                                           const TRunProgress& progress) {
+  int total = 0;
+  for (const TGroup& g : model.Groups) total += int(g.Subjects.size());
+  std::vector<TRunFailure> failures;
+  int done = 0;
+  for (TGroup& g : model.Groups)
+    for (TSubjects& s : g.Subjects) {
+      if (progress) progress(++done, total, s.FileName);
+      // A fresh analysis object per recording: nothing of the previous one
+      // can leak into this one's results.
+      TSubjectData data;
+      const TSubjectRunError error = AnalyseSubject(data, s, analysis);
+      if (error == TSubjectRunError::None)
+        CollectSubjectResults(data, s);
+      else
+        failures.push_back({s.FileName, error});
+    }
+  return failures;
+}
