@@ -1,6 +1,7 @@
 // The group window's controls, their ranges, defaults and places.
 #include "group/ui/SummaryForm.h"
 
+#include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
@@ -156,14 +157,7 @@ QWidget* TSummaryForm::BuildOrganizer() {
   times->addWidget(BlockMinUpDown, 2, 3);
   layout->addLayout(times);
 
-  RegionDefinitionGroupBox = NewControl<QGroupBox>("RegionDefinitionGroupBox", "Zone Definition");
-  auto* zones = new QGridLayout(RegionDefinitionGroupBox);
-  RegionColsUpDown = NewUpDown("RegionColsUpDown", 1, 4, 3);
-  RegionRowsUpDown = NewUpDown("RegionRowsUpDown", 1, 3, 3);
-  zones->addWidget(LabelFor("Number of Columns", RegionColsUpDown), 0, 0);
-  zones->addWidget(RegionColsUpDown, 0, 1);
-  zones->addWidget(LabelFor("Number of Rosw", RegionRowsUpDown), 1, 0);
-  zones->addWidget(RegionRowsUpDown, 1, 1);
+  RegionDefinitionGroupBox = NewZoneDefinitionBox(RegionColsUpDown, RegionRowsUpDown);
   layout->addWidget(RegionDefinitionGroupBox);
   return DataOrganizerPanel;
 }
