@@ -8,12 +8,13 @@ std::vector<TRunFailure> AnalyseGroupFiles(TDataType& model, const TGroupAnalysi
   for (const TGroup& g : model.Groups) total += int(g.Subjects.size());
   std::vector<TRunFailure> failures;
   int done = 0;
+  // One analysis object for all recordings, as the locomotion window keeps
+  // one: every load and analysis sets all it reads, and the memory it has
+  // touched once serves every later recording.
+  TSubjectData data;
   for (TGroup& g : model.Groups)
     for (TSubjects& s : g.Subjects) {
       if (progress) progress(++done, total, s.FileName);
-      // A fresh analysis object per recording: nothing of the previous one
-      // can leak into this one's results.
-      TSubjectData data;
       const TSubjectRunError error = AnalyseSubject(data, s, analysis);
       if (error == TSubjectRunError::None)
         CollectSubjectResults(data, s);
