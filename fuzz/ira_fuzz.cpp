@@ -1,7 +1,8 @@
 // Any bytes as an .ira recording: the header probe, the display reader and
-// the group reader, and what the window derives from a loaded header. A file
-// either loads or is refused with a message, and a refused file leaves the
-// recording loaded before it as it was.
+// the group reader, what the window derives from a loaded header, and the
+// analysis in each mode with every result table built from it. A file either
+// loads or is refused with a message, and a refused file leaves the recording
+// loaded before it as it was.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "ir/file/IRLoader.h"
 #include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
+#include "ir/model/LocomotionAnalysis.h"
+#include "ir/tables/ResultTables.h"
 #include "support/FuzzFile.h"
 
 namespace {
@@ -39,6 +42,31 @@ void UseHeader(const TIRFileInfo& info) {
             "recording times are formatted");
   DefaultBlockSize(info.RecordingSeconds, info.Header.Protocol);
   ProtocolModeFor(info.Header.Protocol);
+}
+
+// The loaded recording analysed as the locomotion window would in each mode,
+// with a block length of 1 to 16 minutes and a zone grid taken from the input.
+void AnalyzeEveryMode(TSubjectData& s, const uint8_t* data, size_t size) {
+  const uint8_t knob = size > 2 ? data[2] : 0;
+  const int64_t windowRecords = int64_t(s.WindowLast) - s.WindowFirst;
+  const int64_t analysisSeconds = s.RecordRate > 0 ? windowRecords / s.RecordRate : 0;
+  for (const TAnalysisMode mode : {TAnalysisMode::Locomotion, TAnalysisMode::LightDark, TAnalysisMode::Social}) {
+    TLocomotionOptions options;
+    options.Mode = mode;
+    options.Species = knob & 0x80 ? TSpecies::Rat : TSpecies::Mouse;
+    options.ZoneGrid = {1 + (knob & 3), 1 + ((knob >> 2) & 3)};
+    options.Blocks = PlanTimeBlocks(0, 1 + ((knob >> 4) & 7), 0, analysisSeconds, windowRecords, s.RecordRate);
+    if (options.Blocks.Refusal != TBlockRefusal::None) continue;
+    AnalyzeLocomotion(s, options);
+    const TAnalysisSettings settings = SettingsOfAnalysis(s, 0, analysisSeconds, 0);
+    FuzzCheck(settings.BlockCount == options.Blocks.Count, "every planned block is analysed");
+    const int rows = BuildCompleteSummary(s, settings).RowCount();
+    FuzzCheck(rows > 0 && BuildConciseSummary(s, settings).RowCount() == rows, "the summaries have their rows");
+    FuzzCheck(BuildLightDarkSummary(s, settings, TLightDarkUnit::Minutes).RowCount() ==
+                  BuildLightDarkSummary(s, settings, TLightDarkUnit::Percent).RowCount(),
+              "both light-dark units have the same rows");
+    BuildDataList(s, 1 + int(knob & 0x3F));
+  }
 }
 
 }  // namespace
@@ -79,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(loaded.Ok(), "the group reader takes what the display reader took");
   FuzzCheck(0 <= group.WindowFirst && group.WindowFirst <= group.WindowLast && group.WindowLast <= group.RecordCount,
             "the group window lies within the records");
+  AnalyzeEveryMode(group, data, size);
   before.Reload();
   return 0;
 }

@@ -2,7 +2,8 @@
 // (the first two input bytes choose how many): a file shorter than the
 // parameter block is refused and changes nothing; a longer one fills the
 // block and the states it can, leaves the rest as they were, and what is
-// read is written back byte for byte.
+// read is written back byte for byte; the states then go through the block
+// summary with a block length of -1 to 62 minutes.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "sleep/file/ScoreFile.h"
+#include "sleep/scoring/SleepSummary.h"
 #include "support/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,5 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int8_t> statesAgain(stateCount, 9);
   FuzzCheck(ReadScoreFile(copy, again, statesAgain), "the written file is read");
   FuzzCheck(again.Bytes == params.Bytes && statesAgain == states, "a score file survives a round trip");
+
+  TScores scores;
+  scores.Params = params;
+  scores.States = states;
+  scores.DataSeconds = int(stateCount) * 10;
+  const int blockMinutes = int(stateCount % 64) - 1;
+  const TSleepSummary summary = BuildSleepSummary(scores, blockMinutes, TSummaryUnit::Percent);
+  FuzzCheck(summary.BlockCount >= 0 && summary.Table.RowCount() == summary.BlockCount + 3, "a row per block");
+  for (int b = 0; b < summary.BlockCount; ++b) {
+    const double sleep = scores.BlockSleep[size_t(b)];
+    FuzzCheck(sleep >= 0 && sleep <= 100.0001 && scores.BlockWake[size_t(b)] + sleep > 99.999,
+              "a block's wake and sleep share its time");
+  }
   return 0;
 }

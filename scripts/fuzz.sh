@@ -7,10 +7,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+. scripts/build-dir.sh
 
 seconds=${1:-60}
 shift || true
-out=build/fuzz
+out=$(build_dir fuzz)
+# A failing input's stack is shown with function names and lines.
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$out"
 
@@ -23,11 +26,20 @@ rm -rf "$out/seeds"
 "$out/fuzz_seeds" "$out/seeds"
 mkdir -p "$out/logs"
 
+# The .ira reader decodes its records in 64 KiB chunks: its inputs may be long
+# enough to need more than one.
+max_len_of() {
+  case $1 in
+    ira_fuzz) echo 196608 ;;
+    *) echo 16384 ;;
+  esac
+}
+
 run() {
   local target=$1 kind=${1%_fuzz}
   mkdir -p "$out/corpus/$kind" "$out/artifacts/$kind"
   "$out/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="$out/artifacts/$kind/" \
+    -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$out/artifacts/$kind/" \
     "$out/corpus/$kind" "$out/seeds/$kind" >"$out/logs/$target.log" 2>&1
   echo $? >"$out/logs/$target.status"
 }

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config git ca-certificates
-  qt6-base-dev qt6-svg-dev libqcustomplot-dev libxlsxwriter-dev libminizip-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev llvm-14
   fonts-dejavu-core
 )
 
@@ -23,10 +23,15 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}; run this script as root to install them." >&2
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them once as root: sudo bash scripts/install-deps.sh (or: su -c 'bash scripts/install-deps.sh')," >&2
+  echo "then build and run as yourself." >&2
   exit 1
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+# Another package manager holding the lock (an unattended upgrade, say) is
+# waited for rather than failing the install at once.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+apt-get "${wait_for_lock[@]}" update
+apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"

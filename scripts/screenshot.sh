@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
-cmake --build build/sanitize --target app_screenshot_test
+. scripts/build-dir.sh
+out=$(build_dir sanitize)
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
+cmake --build "$out" --target app_screenshot_test
 QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT="$PWD/docs/main-window.png" \
-  build/sanitize/tests/app_screenshot_test --gtest_also_run_disabled_tests \
+  "$out/tests/app_screenshot_test" --gtest_also_run_disabled_tests \
   --gtest_filter='Screenshot.*'

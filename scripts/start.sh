@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUROVAN_TESTS=OFF
-cmake --build build/release --target murovan2
-exec build/release/murovan2 "$@"
+. scripts/build-dir.sh
+out=$(build_dir release)
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUROVAN_TESTS=OFF
+cmake --build "$out" --target murovan2
+exec "$out/murovan2" "$@"

@@ -6,9 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
-cmake --build build/sanitize
-ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" "$@"
+. scripts/build-dir.sh
+out=$(build_dir sanitize)
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
+cmake --build "$out"
+ctest --test-dir "$out" --output-on-failure -j "$(nproc)" "$@"
 fuzz_seconds=${MUROVAN_FUZZ_SECONDS:-60}
 if [ $# -eq 0 ] && [ "$fuzz_seconds" -gt 0 ]; then
   bash scripts/fuzz.sh "$fuzz_seconds"

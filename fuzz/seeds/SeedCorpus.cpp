@@ -34,6 +34,10 @@ void WriteIraSeeds(const fs::path& folder) {
     f.Records = SimulatedAnimal(120, 3);
     f.Write((folder / (std::string(protocol) + ".ira")).string());
   }
+  // Longer than one 64 KiB chunk of records, so the reader's chunk loop turns.
+  TIraFixture longer;
+  longer.Records = SimulatedAnimal(20000, 11);
+  longer.Write((folder / "chunks.ira").string());
 }
 
 void WritePizSeeds(const fs::path& folder) {

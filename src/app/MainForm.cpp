@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "sleep/file/PiezoProbe.h"
+#include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
 
@@ -148,9 +149,19 @@ void TMainForm::BuildToolPanel() {
     *b.button = button;
   }
 
+  // The filter window has no test of its own; this is the way to it.
+  ToolsPanel = NewControl<QWidget>("ToolsPanel");
+  auto* tools = new QVBoxLayout(ToolsPanel);
+  FilterBitBtn = NewControl<QPushButton>("FilterBitBtn", "Butterworth Filter");
+  FilterBitBtn->setToolTip("Filter a test signal");
+  tools->addWidget(FilterBitBtn);
+  tools->addStretch();
+  OnClick(FilterBitBtn, [this] { FilterBitBtnClick(); });
+
   strip->addWidget(FilePanel);
   strip->addWidget(Panel1);
   strip->addWidget(InfoPanel);
+  strip->addWidget(ToolsPanel);
   strip->addStretch();
   setMenuWidget(ToolPanel);
 }
@@ -183,8 +194,8 @@ void TMainForm::OpenPiezoRecording(const QString& fileName) {
 }
 
 void TMainForm::FileOpenBitBtnClick() {
-  // Closing first means a cancelled dialog also leaves no recording loaded.
-  IRForm->CloseIRFile();
+  // The loaded recording stays until a new one has been read: Cancel, or a
+  // file the reader refuses, leaves it and its windows as they were.
   if (!OpenDialog.Execute()) return;
   BaseName = BaseNameOf(OpenDialog.FileName);
   FileName = SiblingFile(BaseName, ".ira");
@@ -217,6 +228,8 @@ void TMainForm::CloseBitBtnClick() {
 }
 
 void TMainForm::ExpInforButtonClick() { ExpInfoForm->MakeVisible(); }
+
+void TMainForm::FilterBitBtnClick() { BWFilterForm->ShowForm(); }
 
 // Each test button, in this order: its flags, the protocol code, its window,
 // the open dialog's filter, the default extension, then the calls that need a

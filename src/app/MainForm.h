@@ -46,6 +46,8 @@ class TMainForm : public TMdiFrame {
   QPushButton* ActiveAvoidanceBitBtn;
   QPushButton* FearConditioningBitBtn;
   QPushButton* SocialBitBtn;
+  QWidget* ToolsPanel;
+  QPushButton* FilterBitBtn;  // shows the Butterworth filter window
   TOpenDialog OpenDialog;
   // The one save dialog of the rotarod, score data, summary, sleep score and
   // locomotion windows; whatever one leaves in it stays for the next.
@@ -73,6 +75,7 @@ class TMainForm : public TMdiFrame {
   void FileOpenBitBtnClick();
   void CloseBitBtnClick();
   void ExpInforButtonClick();
+  void FilterBitBtnClick();
   void LocomotionBitBtnClick();
   void SleepWakeBitBtnClick();
   void DrinkingBitBtnClick();

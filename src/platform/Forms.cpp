@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 TMdiFrame::TMdiFrame(QWidget* parent) : QMainWindow(parent), clientArea_(new QMdiArea) {
   clientArea_->setObjectName("ClientArea");
@@ -67,6 +69,20 @@ void TForm::HideForm() { Outer()->setVisible(false); }
 bool TForm::IsActive() const {
   if (!isActiveWindow()) return false;
   return !subWindow_ || subWindow_->mdiArea()->activeSubWindow() == subWindow_;
+}
+
+QWidget* TForm::ScrollingClientArea() {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("ClientScrollBox");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* area = new QWidget;
+  area->setObjectName("ClientControls");
+  scroll->setWidget(area);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  return area;
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -51,6 +51,11 @@ class TForm : public QWidget {
   // The window the user works in now.
   bool IsActive() const;
 
+  // The area a window lays its controls out in, instead of the window itself:
+  // when the window is smaller than its controls need (a laptop screen), it
+  // shows scroll bars rather than cutting the controls off. Call once.
+  QWidget* ScrollingClientArea();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -6,7 +6,9 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -32,6 +34,32 @@ class TMouseUpFilter : public QObject {
   bool delivering_ = false;
 };
 
+// Enter and Return press the focused push button, as Space does; Qt does so
+// only for the buttons of a dialog.
+class TEnterPressesButton : public QObject {
+ public:
+  explicit TEnterPressesButton(QPushButton* button) : QObject(button), button_(button) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (!key->isAutoRepeat() && button_->isEnabled()) button_->click();
+    return true;
+  }
+
+  static void InstallOn(QAbstractButton* button) {
+    auto* push = qobject_cast<QPushButton*>(button);
+    if (!push) return;
+    for (QObject* child : push->children())
+      if (dynamic_cast<TEnterPressesButton*>(child)) return;
+    push->installEventFilter(new TEnterPressesButton(push));
+  }
+
+ private:
+  QPushButton* button_;
+};
+
 class TEventFilter : public QObject {
  public:
   TEventFilter(QObject* parent, int type, THandler handler)
@@ -54,6 +82,7 @@ void OnEvent(QWidget* control, int eventType, THandler handler) {
 }
 
 void OnClick(QAbstractButton* button, THandler handler) {
+  TEnterPressesButton::InstallOn(button);
   QObject::connect(button, &QAbstractButton::clicked, button,
                    [h = std::move(handler)] { TApplication::Guard(h); });
 }
@@ -65,6 +94,12 @@ void OnClick(QRadioButton* button, THandler handler) {
 }
 
 void OnMouseUp(QWidget* control, THandler handler) {
+  // A button's clicked signal comes from the user alone (mouse release over
+  // it, Space, the arrow keys of a radio group), after its state changed.
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    OnClick(button, std::move(handler));
+    return;
+  }
   control->installEventFilter(new TMouseUpFilter(control, std::move(handler)));
 }
 
@@ -91,4 +126,9 @@ void SetListIndex(QListWidget* list, int index) {
 void SetListIndex(QComboBox* box, int index) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(index);
+}
+
+void SetCheckedQuietly(QAbstractButton* button, bool checked) {
+  const QSignalBlocker quiet(button);
+  button->setChecked(checked);
 }

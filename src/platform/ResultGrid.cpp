@@ -1,9 +1,15 @@
 #include "platform/ResultGrid.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/ClipboardText.h"
 #include "platform/WorkbookWriter.h"
 
-TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {}
+TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
+  // Results are read and copied in blocks: drag or Shift+arrows select a
+  // rectangle, and the columns take their texts' width.
+  SetRangeSelect(true);
+  SetFitColumnsOnFill(true);
+}
 
 void TResultGrid::CopyToClipboard() const { CopyRectToClipboard(Table().All()); }
 
@@ -20,6 +26,7 @@ void TResultGrid::SaveToXLS(const QString& path) const {
 }
 
 void TResultGrid::SaveToXLSSheets(const QString& path, const std::vector<TGridSheet>& sheets) {
+  const TBusyCursor busy;
   std::vector<TWorkbookSheet> tables;
   for (const TGridSheet& sheet : sheets)
     tables.push_back({sheet.Name, sheet.Grid ? &sheet.Grid->Table() : nullptr});

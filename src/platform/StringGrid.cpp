@@ -100,6 +100,33 @@ void TStringGrid::SetDefaultColWidth(int width) {
   ApplyHeaders();
 }
 
+void TStringGrid::Fill(const TTextTable& source) {
+  Model->Fill(source);
+  if (FitOnFill) FitColWidths();
+}
+
+void TStringGrid::FitColWidths() {
+  constexpr int kMeasuredRows = 1000;
+  constexpr int kPadding = 14;  // the cell's margins and a little air
+  const QFontMetrics cellFont = fontMetrics();
+  const QFontMetrics headingFont = horizontalHeader()->fontMetrics();
+  const TTextTable& table = Table();
+  std::vector<int> rows;
+  for (int row = 0; row < std::min(RowCount(), FixedRows() + kMeasuredRows); ++row) rows.push_back(row);
+  if (RowCount() > FixedRows() + kMeasuredRows) rows.push_back(RowCount() - 1);
+  for (int col = 0; col < std::min(ColCount(), int(ColWidths.size())); ++col) {
+    int width = 0;
+    for (int row : rows) {
+      const std::string& text = table.Cell(col, row);
+      if (text.empty()) continue;
+      const QFontMetrics& font = row < FixedRows() ? headingFont : cellFont;
+      width = std::max(width, font.horizontalAdvance(QString::fromStdString(text)));
+    }
+    ColWidths[size_t(col)] = std::max(width + kPadding, DefaultColWidth);
+  }
+  ApplyHeaders();
+}
+
 void TStringGrid::SetDefaultRowHeight(int height) {
   RowHeight = std::max(height, 1);
   verticalHeader()->setDefaultSectionSize(RowHeight);

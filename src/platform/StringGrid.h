@@ -37,7 +37,8 @@ class TStringGrid : public QTableView {
   std::string Cell(int col, int row) const { return Model->Table().Cell(col, row); }
   void SetCell(int col, int row, std::string_view text) { Model->SetCell(col, row, text); }
   // The source's cells that fall inside this grid; the rest is left alone.
-  void Fill(const TTextTable& source) { Model->Fill(source); }
+  // With column fitting on, the columns are then sized to their texts.
+  void Fill(const TTextTable& source);
   // Empties every cell; the counts stay.
   void Clear() { Model->Clear(); }
   const TTextTable& Table() const { return Model->Table(); }
@@ -46,6 +47,13 @@ class TStringGrid : public QTableView {
   void SetColWidth(int col, int width);
   // Sets every column to this width.
   void SetDefaultColWidth(int width);
+  // Sizes every column to its widest text, heading or cell, so nothing is cut
+  // off; never narrower than the default width. Long grids are measured on
+  // their first rows and their last, which in a result table hold the
+  // same kind of text as the rest.
+  void FitColWidths();
+  // Fits the columns after every Fill.
+  void SetFitColumnsOnFill(bool on) { FitOnFill = on; }
   int DefaultRowHeight() const { return RowHeight; }
   void SetDefaultRowHeight(int height);
 
@@ -87,4 +95,5 @@ class TStringGrid : public QTableView {
   std::vector<int> ColWidths;  // one per column, fixed ones included
   int DefaultColWidth = 64;
   int RowHeight = 24;
+  bool FitOnFill = false;
 };

@@ -43,7 +43,7 @@ struct TIRDouble : TIRForm {
   bool IsRecordingLoaded() const override { return Loaded; }
   void OpenIRFile(const QString& name) override {
     Log("OpenIRFile " + name.toStdString());
-    Loaded = LoadsFiles;
+    Loaded = Loaded || LoadsFiles;  // a refused file leaves what was loaded
   }
   void CloseIRFile() override {
     Log("CloseIRFile");
@@ -340,12 +340,12 @@ class OpenTest : public MainFormTest {
 
 }  // namespace
 
-TEST_F(OpenTest, CancelLeavesNothingLoadedAndTheSleepWindowUntouched) {
+TEST_F(OpenTest, CancelKeepsTheRecordingAndTheSleepWindowUntouched) {
   ir->Loaded = true;
   sleep->MakeVisible();
   Open("");
-  EXPECT_EQ(callLog, TLog{"CloseIRFile"});
-  EXPECT_FALSE(ir->IsRecordingLoaded());
+  EXPECT_EQ(callLog, TLog{});
+  EXPECT_TRUE(ir->IsRecordingLoaded());
   EXPECT_TRUE(sleep->isVisible());
   EXPECT_TRUE(MainForm->BaseName.isEmpty());
   ASSERT_EQ(dialogs.OpenRequests.size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {
     SCOPED_TRACE(chosen);
     callLog.clear();
     Open(Path(chosen));
-    EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "RAT01.IRA"),
+    EXPECT_EQ(callLog, (TLog{Call("OpenIRFile", "RAT01.IRA"),
                              Call("OpenPiezoFile", "RAT01.piz")}));
     EXPECT_EQ(MainForm->BaseName, Path("RAT01"));
     EXPECT_EQ(MainForm->FileName, Path("RAT01.piz"));
@@ -376,7 +376,7 @@ TEST_F(OpenTest, ALoadedRecordingIsBinnedAndSetToLightDarkAsTheTestsAsk) {
   circadian->MakeVisible();
   MainForm->TestFlags[12] = 1;
   Open(Path("M2.ira"));
-  EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "M2.ira"),
+  EXPECT_EQ(callLog, (TLog{Call("OpenIRFile", "M2.ira"),
                            "BinLocomotionData mode=1", "SetLightDarkMode"}));
 }
 
@@ -384,7 +384,7 @@ TEST_F(OpenTest, WithoutAPizOpenEndsQuietlyWithTheSleepWindowHidden) {
   Write("M3.ira", {});
   sleep->MakeVisible();
   Open(Path("M3.ira"));
-  EXPECT_EQ(callLog, (TLog{"CloseIRFile", Call("OpenIRFile", "M3.ira")}));
+  EXPECT_EQ(callLog, (TLog{Call("OpenIRFile", "M3.ira")}));
   EXPECT_FALSE(sleep->isVisible());
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
@@ -418,7 +418,7 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     MainForm->PiezoTimer->SetEnabled(false);
     callLog.clear();
     Open(Path("M4.ira"));
-    TLog expected{"CloseIRFile", Call("OpenIRFile", "M4.ira")};
+    TLog expected{Call("OpenIRFile", "M4.ira")};
     if (c.handedOver) expected.push_back(Call("OpenPiezoFile", "M4.piz"));
     EXPECT_EQ(callLog, expected);
     EXPECT_EQ(MainForm->TestFlags[1], c.sleepTest ? 1 : 0);

@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <string>
 
-#include "SamplesFolder.h"
 #include "fixtures/IrAnalysis.h"
 #include "ir/file/IRLoader.h"
 #include "ir/model/SubjectData.h"
 
 namespace {
 
-const std::filesystem::path kGroupSamples = SamplesFolder() / "group";
+const std::filesystem::path kGroupSamples = std::filesystem::path(MUROVAN_SAMPLES_DIR) / "group";
 
 // Active records over the whole 20-minute session.
 int64_t Activity(const std::string& name) {

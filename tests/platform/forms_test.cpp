@@ -1,9 +1,12 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +80,30 @@ TEST_F(FormsTest, ShowBringsToTheFrontWhileMakeVisibleDoesNot) {
   EXPECT_TRUE(tool->IsActive());
   EXPECT_FALSE(other->IsActive());
   EXPECT_FALSE(child->IsActive());
+}
+
+// A window smaller than its controls need scrolls to them instead of cutting
+// them off; given the room, it shows them whole without scroll bars.
+TEST_F(FormsTest, ScrollingClientAreaScrollsOnlyWhenTheWindowIsTooSmall) {
+  QWidget* area = child->ScrollingClientArea();
+  auto* layout = new QHBoxLayout(area);
+  auto* panel = new QWidget;
+  panel->setMinimumSize(1100, 700);
+  layout->addWidget(panel);
+  auto* scroll = child->findChild<QScrollArea*>("ClientScrollBox");
+  ASSERT_NE(scroll, nullptr);
+  for (const QSize& frameSize : {QSize(800, 500), QSize(1400, 1000)}) {
+    SCOPED_TRACE(frameSize.width());
+    frame->resize(frameSize);
+    QApplication::processEvents();
+    QApplication::processEvents();  // the scroll bars settle after the layout
+    const bool tooSmall = frameSize.width() < 1100;
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum() > 0, tooSmall);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, tooSmall);
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    // The right-hand edge of the controls can be brought into view.
+    const QPoint right = panel->mapTo(scroll->viewport(), QPoint(panel->width() - 1, 0));
+    EXPECT_LE(right.x(), scroll->viewport()->width());
+  }
 }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,4 +164,63 @@ TEST_F(HandlersTest, LabelsNameTheirControlsForScreenReaders) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(upDown);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Block Size (Minutes)");
+}
+
+// The keyboard changes a control as the mouse does, so it runs the same
+// handlers: what a window shows is what it uses.
+TEST_F(HandlersTest, KeyboardRunsTheHandlersTheMouseRuns) {
+  auto* box = Add(new QCheckBox("Rear Count"));
+  auto* button = Add(new QPushButton("Calculate"));
+  auto* upDown = Add(new TUpDown);
+  auto* list = Add(new QListWidget);
+  list->addItems({"00:00", "01:00", "02:00"});
+  auto* combo = Add(new QComboBox);
+  combo->addItems({"1", "5", "10"});
+  std::vector<std::string> seen;
+  OnMouseUp(box, [&] { seen.push_back(box->isChecked() ? "box on" : "box off"); });
+  OnClick(button, [&] { seen.push_back("button"); });
+  upDown->OnChange([&] { seen.push_back("up-down " + std::to_string(upDown->Position())); });
+  OnSelect(list, [&] { seen.push_back("list " + std::to_string(list->currentRow())); });
+  OnSelect(combo, [&] { seen.push_back("combo " + combo->currentText().toStdString()); });
+
+  TabToAsUser(box);
+  KeyAsUser(Qt::Key_Space, " ");
+  KeyAsUser(Qt::Key_Space, " ");
+  TabToAsUser(button);
+  KeyAsUser(Qt::Key_Space, " ");
+  KeyAsUser(Qt::Key_Return);
+  KeyAsUser(Qt::Key_Enter);
+  TabToAsUser(upDown);
+  KeyAsUser(Qt::Key_Up);
+  KeyAsUser(Qt::Key_4, "4");
+  SetListIndex(list, 0);
+  TabToAsUser(list);
+  KeyAsUser(Qt::Key_Down);
+  SetListIndex(combo, 0);
+  TabToAsUser(combo);
+  KeyAsUser(Qt::Key_Down);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"box on", "box off", "button", "button", "button", "up-down 1",
+                                            "up-down 4", "list 1", "combo 5"}));
+}
+
+TEST_F(HandlersTest, ArrowKeysInARadioGroupRunTheNewButtonsClickAndMouseUp) {
+  auto* social = Add(new QRadioButton("Social"));
+  auto* lightDark = Add(new QRadioButton("Light-Dark"));
+  auto* locomotion = Add(new QRadioButton("Locomotion"));
+  social->setChecked(true);
+  std::vector<std::string> seen;
+  OnClick(lightDark, [&] { seen.push_back("light-dark click"); });
+  OnMouseUp(locomotion, [&] { seen.push_back(locomotion->isChecked() ? "locomotion up, checked" : "unchecked"); });
+
+  TabToAsUser(social);
+  KeyAsUser(Qt::Key_Down);
+  KeyAsUser(Qt::Key_Down);
+  EXPECT_TRUE(locomotion->isChecked());
+  social->setChecked(true);
+  locomotion->setChecked(true);  // from code: the mouse-up handler stays quiet
+  TabToAsUser(locomotion);
+  KeyAsUser(Qt::Key_Space, " ");
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"light-dark click", "locomotion up, checked", "locomotion up, checked"}));
 }

@@ -1,11 +1,13 @@
 #include "platform/ResultGrid.h"
 
 #include "common/NumberText.h"
+#include "support/UserInput.h"
 #include "support/WorkbookReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,7 +19,6 @@ void FillSummary(TResultGrid& grid) {
   grid.SetColCount(3);
   grid.SetRowCount(4);
   grid.SetFixedRows(1);
-  grid.SetRangeSelect(true);
   const char* cells[4][3] = {{"Block", "Time", "Act (min)"},
                              {"1", "14:05:00", "  12.34"},
                              {"2", "14:15:00", "   3.50"},
@@ -111,6 +112,54 @@ TEST(ResultGrid, RendersFixedCellsAndNumbers) {
   const QImage image = grid.grab().toImage();
   ASSERT_FALSE(image.isNull());
   EXPECT_TRUE(image.save("result_grid.png"));
+}
+
+// A result grid selects rectangles as the user drags or extends with
+// Shift+arrows, and the copy takes the whole rectangle.
+TEST(ResultGrid, TheUserSelectsARectangleByKeysOrByDragAndTheCopyTakesIt) {
+  TResultGrid grid;
+  FillSummary(grid);
+  grid.resize(400, 200);
+  TabToAsUser(&grid);
+  grid.SetCurrentCell(0, 1);
+  KeyAsUser(Qt::Key_Right, {}, Qt::ShiftModifier);
+  KeyAsUser(Qt::Key_Down, {}, Qt::ShiftModifier);
+  EXPECT_EQ(grid.Selection(), (TCellRect{0, 1, 1, 2}));
+  grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard(), "1\t14:05:00\r\n2\t14:15:00\r\n");
+
+  auto centre = [&](int col, int row) { return grid.visualRect(grid.model()->index(row - 1, col)).center(); };
+  DragAsUser(grid.viewport(), centre(1, 1), centre(2, 3));
+  EXPECT_EQ(grid.Selection(), (TCellRect{1, 1, 2, 3}));
+  grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard(), "14:05:00\t  12.34\r\n14:15:00\t   3.50\r\n\t  15.84\r\n");
+}
+
+// Headings and cells are never cut off: each column is as wide as its widest
+// text, the last row of a long grid included; short ones keep the default.
+TEST(ResultGrid, FillSizesTheColumnsToTheirHeadingsAndCells) {
+  TTextTable table(4, 3001);
+  const char* headings[] = {"Block", "Occupancy (min)", "Velocity (cm/s)", "N"};
+  for (int col = 0; col < 4; ++col) table.SetCell(col, 0, headings[col]);
+  for (int row = 1; row < 3001; ++row) {
+    table.SetCell(0, row, std::to_string(row));
+    table.SetCell(1, row, "1.0");
+    table.SetCell(2, row, "2.0");
+  }
+  table.SetCell(3, 3000, "a note far longer than any heading");
+  TResultGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(3001);
+  grid.SetFixedRows(1);
+  grid.Fill(table);
+  const QFontMetrics headingFont = grid.horizontalHeader()->fontMetrics();
+  const QFontMetrics cellFont = grid.fontMetrics();
+  EXPECT_EQ(grid.ColWidth(0), 64);
+  for (int col : {1, 2}) {
+    EXPECT_GT(grid.ColWidth(col), headingFont.horizontalAdvance(headings[col])) << col;
+    EXPECT_EQ(grid.columnWidth(col), grid.ColWidth(col)) << col;
+  }
+  EXPECT_GT(grid.ColWidth(3), cellFont.horizontalAdvance("a note far longer than any heading"));
 }
 
 }  // namespace

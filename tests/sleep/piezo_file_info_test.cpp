@@ -36,8 +36,8 @@ TEST(PiezoFileInfo, FillsTheThirteenRowsOfTheFileInformationGrid) {
       MakePiezoFileInfo("/data/rec/rat07.piz", TypedHeader(), FileOfLength(86400, 8640512), 0x10002);
   const std::vector<std::array<std::string, 2>> expected = {
       {"File", "Information"},   {"Name", "rat07.piz"},       {"Sacle", "0.25"},
-      {"Chs", "0"},              {"Rate", "100"},             {"Start Date", " 2/28/2024"},
-      {"Start Time", "23:30: 5"}, {"Size (bytes)", "8640512"}, {"Length", " 1 Days and  0: 0: 0"},
+      {"Chs", "0"},              {"Rate", "100"},             {"Start Date", "2024-02-28"},
+      {"Start Time", "23:30:05"}, {"Size (bytes)", "8640512"}, {"Length", " 1 Days and  0: 0: 0"},
       {"File Version", "1.2"},   {"Experiment", "Sleep"},     {"Researcher", "Lab"},
       {"Subject", "Rat 7"},
   };
@@ -79,7 +79,7 @@ TEST(PiezoFileInfo, AStartThatIsNoCalendarDateShowsDashes) {
   EXPECT_EQ(info.StartDateLabel, "Recording Start Date: -");
   EXPECT_EQ(info.EndTimeLabel, "Recording End Time: -");
   EXPECT_EQ(info.RecStart, 0.0);
-  EXPECT_EQ(info.Rows[5][1], " 0/28/2024");
+  EXPECT_EQ(info.Rows[5][1], "2024-00-28");  // the header as it stands
 }
 
 TEST(DayDateTime, ConvertsCalendarDatesAndTimesOfDay) {
@@ -125,6 +125,9 @@ TEST(ScoreFileName, UsesAnExistingScoreFileWhoseNameDiffersOnlyInCase) {
   EXPECT_EQ(ScoreFileNameOf(folder.File("rat01.piz")), folder.File("rat01.piz.psf"));
   std::ofstream(folder.File("RAT01.PIZ.psf")) << "x";
   EXPECT_EQ(ScoreFileNameOf(folder.File("Rat01.piz")), folder.File("RAT01.PIZ.psf"));
+  // Letters beyond A-Z match in either case too.
+  std::ofstream(folder.File("\u00C91.PIZ.psf")) << "x";
+  EXPECT_EQ(ScoreFileNameOf(folder.File("\u00E91.piz")), folder.File("\u00C91.PIZ.psf"));
   // A folder of the name is no score file.
   std::filesystem::create_directories(folder.File("m5.piz.psf"));
   EXPECT_EQ(ScoreFileNameOf(folder.File("m5.piz")), folder.File("M5.PIZ.psf"));

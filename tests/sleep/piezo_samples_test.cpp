@@ -3,8 +3,6 @@
 // into both wake and sleep.
 #include <gtest/gtest.h>
 
-#include "SamplesFolder.h"
-
 #include <filesystem>
 
 #include "sleep/file/PiezoReader.h"
@@ -12,7 +10,7 @@
 #include "sleep/scoring/AutoScore.h"
 
 TEST(PiezoSamples, OpenFieldPairLoadsAndScores) {
-  const std::filesystem::path samples = SamplesFolder();
+  const std::filesystem::path samples = MUROVAN_SAMPLES_DIR;
   const std::string path = (samples / "open-field.piz").string();
   TPiezoReader reader;
   TPiezoHeader header;

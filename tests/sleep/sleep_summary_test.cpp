@@ -147,6 +147,18 @@ TEST(SleepSummary, ADelayAtOrPastTheEndOfTheDataGivesAnEmptySummary) {
   }
 }
 
+TEST(SleepSummary, ABlockShorterThanAMinuteGivesAnEmptySummary) {
+  for (const int minutes : {0, -1, -60}) {
+    TScores scores = FourHours();
+    WithDelay(scores, {0, 0, 0, 0});
+    const TSleepSummary summary = BuildSleepSummary(scores, minutes, TSummaryUnit::Minutes);
+    EXPECT_EQ(summary.BlockCount, 0) << minutes;
+    EXPECT_EQ(RowsOf(summary.Table), (TRows{kMinuteHeader, kEmptyRow, {"Mean", "", "", "", "", ""}})) << minutes;
+    EXPECT_TRUE(summary.Wake.empty());
+    EXPECT_DOUBLE_EQ(summary.YMaximum, 0);
+  }
+}
+
 TEST(SleepSummary, ChartPointsTitlesAndRanges) {
   TScores scores = FourHours();
   WithDelay(scores, {});

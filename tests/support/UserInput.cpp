@@ -1,11 +1,20 @@
 #include "support/UserInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 void ClickAsUser(QWidget* control) {
-  const QPointF local = QRectF(control->rect()).center();
+  // A check box or radio button takes clicks on its mark and caption only,
+  // which start at its left edge; other controls anywhere.
+  QPointF local = QRectF(control->rect()).center();
+  if (qobject_cast<QAbstractButton*>(control)) local.setX(std::min(local.x(), 8.0));
   const QPointF global = control->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -13,4 +22,36 @@ void ClickAsUser(QWidget* control) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(control, &release);
+}
+
+void TabToAsUser(QWidget* control) {
+  QWidget* window = control->window();
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  control->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+}
+
+void KeyAsUser(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) {
+    ADD_FAILURE() << "no control has the keyboard focus";
+    return;
+  }
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(focus, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(focus, &release);
+}
+
+void DragAsUser(QWidget* control, QPoint from, QPoint to) {
+  auto send = [control](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(control->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }

@@ -1,7 +1,24 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
 class QWidget;
 
-// A user's left click in the middle of a control, delivered through the
-// application as the window system would (press, then release).
+// A user's left click on a control (in its middle; on a button's mark), delivered
+// through the application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
+
+// The user tabs to a control (its window becomes active, an edit's text is
+// selected), as a keyboard user reaches it.
+void TabToAsUser(QWidget* control);
+
+// A key the user presses and releases, delivered to whichever control has the
+// keyboard focus (the arrow keys of a radio group move it); text is what the
+// key types, if anything.
+void KeyAsUser(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The user presses the left button at one point of a control, drags to
+// another and releases there.
+void DragAsUser(QWidget* control, QPoint from, QPoint to);

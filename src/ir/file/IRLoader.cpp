@@ -10,9 +10,15 @@ TIRResult<TIRLoaded> Load(TSubjectData& s, const std::string& path, const TBeamG
     r.Message = std::move(read.Message);
     return r;
   }
-  TIRRecording& rec = read.Value;
+  r.Value = CommitIRRecording(s, std::move(read.Value), g, topFrameToo);
+  return r;
+}
+
+}  // namespace
+
+TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeometry& g, bool topFrameToo) {
   const IRFileHeader& h = rec.Info.Header;
-  s.File = path;
+  s.File = rec.Path;
   s.FileSize = rec.Info.FileSize;
   s.Header = h;
   s.DataBytes = rec.Info.FileSize - rec.Info.RecordOffset;
@@ -20,18 +26,22 @@ TIRResult<TIRLoaded> Load(TSubjectData& s, const std::string& path, const TBeamG
   s.RecordCount = rec.Info.RecordCount;
   s.RecordRate = h.RecordRate;
   s.RecordingSeconds = rec.Info.RecordingSeconds;
-  s.FloorSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
-  if (topFrameToo) s.TopSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
+  PlaceHeaderBeams(s, g, topFrameToo);
   s.Records = std::move(rec.Records);
   s.Points.assign(size_t(s.RecordCount), TDataPoint{});
   s.SetSlotCount(s.RecordingSeconds / s.SlotSeconds + 1);
   s.SetAnalysisWindow(0, s.RecordCount);
   s.ComputePositions();
-  r.Value.Info = std::move(rec.Info);
-  return r;
+  TIRLoaded loaded;
+  loaded.Info = std::move(rec.Info);
+  return loaded;
 }
 
-}  // namespace
+void PlaceHeaderBeams(TSubjectData& s, const TBeamGeometry& g, bool topFrameToo) {
+  const IRFileHeader& h = s.Header;
+  s.FloorSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
+  if (topFrameToo) s.TopSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
+}
 
 TIRResult<TIRLoaded> OpenIRRecording(TSubjectData& subject, const std::string& path, const TBeamGeometry& geometry) {
   return Load(subject, path, geometry, true);

@@ -19,6 +19,18 @@ struct TIRLoaded {
   int32_t EntryRecord = 0;  // group loads: FindEntryRecord's answer
 };
 
+// Places the header's beam counts with a species' geometry: the floor frame
+// and, for the display, the top frame too.
+void PlaceHeaderBeams(TSubjectData& subject, const TBeamGeometry& geometry, bool topFrameToo);
+
+// Puts a recording that ReadIRFile accepted into subject (File = the
+// recording's path), with both beam frames when topFrameToo, the analysis
+// window over the whole recording and the positions computed. Reading first
+// and committing after lets a caller keep what is loaded until a file proves
+// good.
+TIRLoaded CommitIRRecording(TSubjectData& subject, TIRRecording&& recording, const TBeamGeometry& geometry,
+                            bool topFrameToo);
+
 // The display reader's work on the model. A refused file leaves subject
 // exactly as it was. On success subject holds the recording (File = path),
 // both beam frames are set from the header's counts and geometry, the

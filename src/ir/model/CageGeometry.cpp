@@ -40,8 +40,14 @@ TZoneGridSize DefaultZoneGrid(TAnalysisMode mode) {
 
 void ApplySpeciesGeometry(TSubjectData& s, TSpecies species) {
   const TSpeciesGeometry& g = SpeciesGeometry(species);
-  Setup(s.FloorSensor, g.Floor);
-  Setup(s.TopSensor, g.Top);
+  if (s.File.empty()) {
+    Setup(s.FloorSensor, g.Floor);
+    Setup(s.TopSensor, g.Top);
+  } else {
+    // The loaded recording's beams are its header's: the species only moves
+    // them to its cage, as opening the file under that species would.
+    PlaceHeaderBeams(s, g.Beams, true);
+  }
   s.StartX = g.CageLength * 10 * 0.5;
   s.StartY = g.CageWidth * 10 * 0.5;
 }

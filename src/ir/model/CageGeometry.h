@@ -36,7 +36,8 @@ struct TZoneGridSize {
 };
 TZoneGridSize DefaultZoneGrid(TAnalysisMode mode);
 
-// Beam frames and start position of the species' cage.
+// Beam frames and start position of the species' cage. A loaded recording
+// keeps its header's beam counts, placed in the species' cage.
 void ApplySpeciesGeometry(TSubjectData& subject, TSpecies species);
 
 // Builds the zones of a cols x rows grid and, in the light-dark and social

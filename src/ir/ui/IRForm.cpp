@@ -19,7 +19,7 @@ TIRForm* IRForm = nullptr;
 
 TIRForm::TIRForm(QWidget* owner)
     : TForm(TFormKind::MdiChild, owner, "IRForm", "Locomotion", {1280, 760}) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingClientArea());
   auto* topBar = NewControl<QWidget>("TopPanel");
   BuildTopBar(topBar);
   layout->addWidget(topBar);

@@ -283,6 +283,7 @@ class TIRForm : public TForm {
   void SaveChart(TChart* chart, const QString& suffix);
   void SaveList();
   void CopyList();
+  bool ReportEmptyDataList();
   void TravelChartPanelResize();
   void LightDarkChartPanelResize();
   void PlotChartsAgain();

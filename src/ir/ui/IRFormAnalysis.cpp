@@ -3,6 +3,7 @@
 #include "ir/ui/IRForm.h"
 
 #include "app/MainForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/UpDown.h"
 
@@ -67,6 +68,7 @@ void TIRForm::RunAnalysis() {
 }
 
 void TIRForm::AnalyzeIRData() {
+  const TBusyCursor busy;
   const TBlockPlan blocks = PlanBlocks(int64_t(SubjectData.WindowLast) - SubjectData.WindowFirst);
   if (!AcceptBlockPlan(blocks)) return;
   if (CageTopCheckBox->isChecked()) {

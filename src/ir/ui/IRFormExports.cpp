@@ -77,13 +77,22 @@ void TIRForm::SaveChart(TChart* chart, const QString& suffix) {
   if (!path.isEmpty()) chart->SaveToMetafile(path);
 }
 
-// The dialog keeps whatever name its last user left in it.
+// The list holds positions only once the Pain / Itch test asked for them and
+// an analysis ran; before that there is nothing to copy or save.
+bool TIRForm::ReportEmptyDataList() {
+  if (!ListSG->Cell(0, 1).empty()) return false;
+  MessageBox("The raw data list is empty: there is nothing to copy or save.", "Message");
+  return true;
+}
+
 void TIRForm::SaveList() {
-  const QString path = AskSavePath(kExcelFilter);
+  if (ReportEmptyDataList()) return;
+  const QString path = AskSavePath(kExcelFilter, IRBaseName + "-List.XLS");
   if (!path.isEmpty()) ListSG->SaveToXLS(path);
 }
 
 void TIRForm::CopyList() {
+  if (ReportEmptyDataList()) return;
   ListSG->CopyToClipboard();
   MessageBox("Data list has been copied to Clipboard", "Message");
 }

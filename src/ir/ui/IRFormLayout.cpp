@@ -3,6 +3,7 @@
 
 #include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
+#include "platform/DateTimePickers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
@@ -48,21 +49,6 @@ QWidget* Row(std::initializer_list<QWidget*> controls, const char* name) {
   for (QWidget* c : controls) layout->addWidget(c);
   layout->addStretch();
   return row;
-}
-
-QDateEdit* NewDatePicker(const char* name, const QString& holds) {
-  auto* picker = NewControl<QDateEdit>(name);
-  picker->setDisplayFormat("yyyy-MM-dd");
-  picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-  picker->setToolTip(holds);
-  return picker;
-}
-
-QTimeEdit* NewTimePicker(const char* name, const QString& holds) {
-  auto* picker = NewControl<QTimeEdit>(name);
-  picker->setDisplayFormat("HH:mm:ss");
-  picker->setToolTip(holds);
-  return picker;
 }
 
 }  // namespace
@@ -249,14 +235,19 @@ QWidget* TIRForm::BuildDataSummaryPage() {
   DataSG->setToolTip("Results of the analysis");
   split->addWidget(DataSG);
   LightDarkChartPanel = NewControl<QWidget>("LightDarkChartPanel");
-  auto* charts = new QVBoxLayout(LightDarkChartPanel);
+  auto* panel = new QHBoxLayout(LightDarkChartPanel);
+  panel->setContentsMargins(0, 0, 0, 0);
+  auto* charts = new QVBoxLayout;
+  charts->setContentsMargins(0, 0, 0, 0);
+  charts->setSpacing(0);
   LightDarkEntryChart =
       NewChart("LightDarkEntryChart", "Number of Entries into Light/Dark Box", "Time Block", "Number of Entry");
   LightDarkTimeChart =
       NewChart("LightDarkTimeChart", "Time Spent in Light/Dark Box", "Time Block", "Time (minutes)");
-  charts->addWidget(BuildLightDarkOptions());
+  panel->addWidget(BuildLightDarkOptions());
   charts->addWidget(LightDarkEntryChart);
   charts->addWidget(LightDarkTimeChart);
+  panel->addLayout(charts, 1);
   LightDarkChartPanel->setVisible(false);
   split->addWidget(LightDarkChartPanel);
   layout->addWidget(split, 1);

@@ -2,6 +2,7 @@
 // block size, then analyses and shows its results.
 #include "ir/ui/IRForm.h"
 
+#include "platform/Handlers.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 
@@ -43,6 +44,9 @@ void TIRForm::SetLocomotionMode() {
 void TIRForm::SetLightDarkMode() {
   const bool wasPlaying = Replay.Playing;
   if (wasPlaying) StopPlayback();
+  // Called from the test buttons too: the radio button, and with it the
+  // zones' names and the headings, follow the mode.
+  SetCheckedQuietly(LightDarkRadioButton, true);
   ApplyLightDarkLayout();
   CageChart->Invalidate();
   RunAnalysis();

@@ -48,8 +48,9 @@ TColorBox* NewColorBox(const char* name, const QColor& color, const QString& hol
 }  // namespace
 
 QWidget* TIRForm::BuildLightDarkOptions() {
+  // A column beside the charts, so that they have the panel's whole height.
   auto* row = NewControl<QWidget>("LightDarkOptionPanel");
-  auto* layout = new QHBoxLayout(row);
+  auto* layout = new QVBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   bLightBarRadioButton = NewRadio("bLightBarRadioButton", "Light Bars Only");
   bDarkBarRadioButton = NewRadio("bDarkBarRadioButton", "Dark Bars Only");
@@ -229,7 +230,4 @@ void TIRForm::TravelChartPanelResize() {
 
 // The entry chart takes the upper half of the room below the options, the
 // time chart the rest.
-void TIRForm::LightDarkChartPanelResize() {
-  const QWidget* options = LightDarkChartPanel->findChild<QWidget*>("LightDarkOptionPanel");
-  LightDarkEntryChart->setFixedHeight((LightDarkChartPanel->height() - options->sizeHint().height()) / 2);
-}
+void TIRForm::LightDarkChartPanelResize() { LightDarkEntryChart->setFixedHeight(LightDarkChartPanel->height() / 2); }

@@ -11,7 +11,9 @@
 #include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
 #include "ir/ui/FreezForm.h"
+#include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
@@ -27,7 +29,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTimeEdit>
 
 #include <string>
@@ -41,25 +42,23 @@ QString HeaderText(const std::string& text) { return QString::fromStdString(Cp12
 QDate ToQDate(const TCalendarDate& d) { return QDate(d.Year, d.Month, d.Day); }
 QTime ToQTime(const TClockTime& t) { return QTime(t.Hour, t.Minute, t.Second); }
 
-// Checks a mode radio button without running its click handler: the load
-// applies the mode's layout itself and analyses once at its end.
-void CheckQuietly(QRadioButton* button) {
-  const QSignalBlocker quiet(button);
-  button->setChecked(true);
-}
-
 }  // namespace
 
 void TIRForm::OpenIRFile(const QString& fileName) {
-  const TIRResult<TIRLoaded> loaded =
-      OpenIRRecording(SubjectData, LocalPath(fileName), SpeciesGeometry(Species()).Beams);
-  if (!loaded.Ok()) {
-    MessageBox(loaded.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
-                                                        : QString::fromStdString(loaded.Message),
+  const TBusyCursor busy;
+  // The whole file is read before anything changes, so a refused file leaves
+  // the loaded recording and everything the window shows of it.
+  TIRResult<TIRRecording> read = ReadIRFile(LocalPath(fileName));
+  if (!read.Ok()) {
+    MessageBox(read.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
+                                                      : QString::fromStdString(read.Message),
                "Message");
     return;
   }
-  const TIRFileInfo& info = loaded.Value.Info;
+  CloseIRFile();
+  const TIRLoaded loaded =
+      CommitIRRecording(SubjectData, std::move(read.Value), SpeciesGeometry(Species()).Beams, true);
+  const TIRFileInfo& info = loaded.Info;
   EntryRecord = 0;
   IRFileName = fileName;
   IRBaseName = BaseNameOf(fileName);
@@ -145,19 +144,20 @@ void TIRForm::SetProtocolMode() {
   switch (mode.Radio) {
     case TProtocolRadio::Locomotion:
       // A locomotion recording after a light-dark one gets its own zones back.
-      CheckQuietly(LocomotionRadioButton);
+      // The load applies the mode's layout itself and analyses once at its end.
+      SetCheckedQuietly(LocomotionRadioButton, true);
       RegionDefinitionGroupBox->setEnabled(true);
       ApplyLocomotionLayout();
       break;
     case TProtocolRadio::Social:
       if (!SocialRadioButton->isChecked()) {
-        CheckQuietly(SocialRadioButton);
+        SetCheckedQuietly(SocialRadioButton, true);
         ApplySocialLayout();
       }
       break;
     case TProtocolRadio::LightDark:
       if (!LightDarkRadioButton->isChecked()) {
-        CheckQuietly(LightDarkRadioButton);
+        SetCheckedQuietly(LightDarkRadioButton, true);
         ApplyLightDarkLayout();
       }
       break;

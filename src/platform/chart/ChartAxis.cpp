@@ -3,10 +3,12 @@
 #include "platform/Application.h"
 #include "platform/chart/Chart.h"
 
+#include <QFontMetrics>
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -18,6 +20,32 @@ double ReadableStep(double span, int count) {
     if (raw <= factor * power) return factor * power;
   return 10 * power;
 }
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least minimum,
+// so that a thinned increment stays a round multiple of the one asked for.
+double RoundFactor(double minimum) {
+  if (!(minimum < 1e15)) return minimum;  // no tick fits: the axis shows none
+  double factor = 1;
+  for (double power = 1; factor < minimum; power *= 10)
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+      if ((factor = f * power) >= minimum) break;
+  return factor;
+}
+
+// Every how many points a text label goes: 1 to 6, then counts that divide
+// hours and days of minute or second blocks.
+int RoundStride(int minimum) {
+  for (int stride : {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60, 120, 180, 240, 360, 720, 1440})
+    if (stride >= minimum) return stride;
+  return (minimum + 1439) / 1440 * 1440;
+}
+
+// Labels lie at least this far apart (pixels), beyond their own extent.
+constexpr int kLabelGap = 8;
+
+// The share of a value axis left above its highest value, so that the
+// highest point or bar stays clear of the plot area's border.
+constexpr double kHeadroom = 0.05;
 
 }  // namespace
 
@@ -64,6 +92,16 @@ int TChartAxis::TickRoom() const {
   return Horizontal() ? target.width() : target.height();
 }
 
+double TChartAxis::ShownMinimum() const {
+  chart_.EnsureLayout();
+  return axis_->range().lower;
+}
+
+double TChartAxis::ShownMaximum() const {
+  chart_.EnsureLayout();
+  return axis_->range().upper;
+}
+
 int TChartAxis::CalcPosValue(double value) const {
   chart_.EnsureLayout();
   const double pixel = axis_->coordToPixel(value);
@@ -79,13 +117,24 @@ double TChartAxis::CalcPosPoint(int pixel) const {
 
 void TChartAxis::Apply() {
   double low = 0, high = 0;
-  if ((AutomaticMinimum || AutomaticMaximum) && chart_.SeriesExtent(*this, low, high)) {
+  const bool hasData = chart_.SeriesExtent(*this, low, high);
+  if (hasData && (AutomaticMinimum || AutomaticMaximum)) {
     if (AutomaticMinimum) minimum_ = AutomaticMaximum ? low : std::min(low, maximum_);
     if (AutomaticMaximum) maximum_ = std::max(high, minimum_);
   }
+  // The settings hold where the data fits them; beyond, the shown range grows
+  // so that every value is seen. The settings themselves stay as they were.
+  double shownMin = minimum_, shownMax = maximum_;
+  if (hasData) {
+    shownMin = std::min(shownMin, low);
+    if (high >= shownMax) {
+      shownMax = high;
+      if (!Horizontal() && LabelStyle == TAxisLabelStyle::Value) shownMax += kHeadroom * (high - shownMin);
+    }
+  }
   // The drawing axis needs a span; an axis whose ends meet shows one unit around them.
-  const bool flat = !(maximum_ - minimum_ > 1e-12 * std::max(1.0, std::abs(minimum_)));
-  axis_->setRange(flat ? minimum_ - 0.5 : minimum_, flat ? maximum_ + 0.5 : maximum_);
+  const bool flat = !(shownMax - shownMin > 1e-12 * std::max(1.0, std::abs(shownMin)));
+  axis_->setRange(flat ? shownMin - 0.5 : shownMin, flat ? shownMax + 0.5 : shownMax);
   axis_->setRangeReversed(Inverted);
   axis_->setVisible(Visible);
   axis_->grid()->setVisible(Visible && GridVisible);
@@ -120,10 +169,34 @@ QString TChartAxis::Labelled(TChartSeries* series, int index, QString text) cons
   return text;
 }
 
+// The plot area's last layout, where it is plausible for the target's
+// present size; otherwise the target less what titles and the other axis
+// usually take.
+int TChartAxis::AxisLength() const {
+  if (TickRoom() <= 0) return 0;
+  const int estimate = std::max(1, TickRoom() - (Horizontal() ? 90 : 70));
+  const int laidOut = LengthInPixels();
+  return laidOut > 0 && std::abs(laidOut - estimate) < estimate / 2 ? laidOut : estimate;
+}
+
+int TChartAxis::LabelExtent(const QVector<QString>& texts) const {
+  if (!LabelsVisible) return 0;
+  const QFontMetrics font(LabelsFont);
+  const double radians = LabelsAngle * std::numbers::pi / 180;
+  const double along = Horizontal() ? std::abs(std::cos(radians)) : std::abs(std::sin(radians));
+  const double across = Horizontal() ? std::abs(std::sin(radians)) : std::abs(std::cos(radians));
+  double extent = 0;
+  for (const QString& text : texts) {
+    if (text.isEmpty()) continue;
+    extent = std::max(extent, font.horizontalAdvance(text) * along + font.height() * across);
+  }
+  return int(std::ceil(extent));
+}
+
 void TChartAxis::Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QString>* labels) const {
   ticks.clear();
   if (labels) labels->clear();
-  const int length = TickRoom();
+  const int length = AxisLength();
   if (length <= 0) return;
   const int maxTicks = std::clamp(length / 8, 2, 1000);
   auto add = [&](double value, TChartSeries* series, int index, const QString& text) {
@@ -135,23 +208,35 @@ void TChartAxis::Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QS
     TChartSeries* series = LabelSeries();
     if (!series) return;
     auto valueOf = [&](int i) { return Horizontal() ? series->XValue(i) : series->YValue(i); };
-    int shown = 0;
-    for (int i = 0; i < series->Count(); ++i) shown += range.contains(valueOf(i)) ? 1 : 0;
-    const int stride = std::max(1, (shown + maxTicks - 1) / maxTicks);
-    for (int i = 0, k = 0; i < series->Count(); ++i) {
-      if (!range.contains(valueOf(i))) continue;
-      if (k++ % stride == 0) add(valueOf(i), series, i, series->Label(i));
+    QVector<int> shown;
+    for (int i = 0; i < series->Count(); ++i)
+      if (range.contains(valueOf(i))) shown.push_back(i);
+    if (shown.isEmpty()) return;
+    // The labels' room is judged on a sample of them spread over the range.
+    QVector<QString> sample;
+    const int sampleSize = std::min<int>(int(shown.size()), 64);
+    for (int k = 0; k < sampleSize; ++k) {
+      const int i = shown[qsizetype(k) * (shown.size() - 1) / std::max(1, sampleSize - 1)];
+      sample.push_back(Labelled(series, i, series->Label(i)));
     }
+    const int room = LabelExtent(sample) + kLabelGap;
+    const int fitting = std::clamp(length / std::max(room, 8), 1, maxTicks);
+    const int stride = RoundStride((int(shown.size()) + fitting - 1) / fitting);
+    for (qsizetype k = 0; k < shown.size(); k += stride) add(valueOf(shown[k]), series, shown[k], series->Label(shown[k]));
     return;
   }
 
   const double span = range.size();
-  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(2, length / 60));
+  double step = increment_ > 0 ? increment_ : ReadableStep(span, std::max(3, length / 60));
   if (!(step > 0) || !std::isfinite(span / step)) return;
-  if (span / step > maxTicks) step *= std::ceil(span / step / maxTicks);
+  auto text = [&](double value) { return QString::number(std::abs(value) < step * 1e-9 ? 0.0 : value, 'g', 10); };
+  // A step whose labels would run into each other grows to a round multiple.
+  const double firstTick = std::ceil(range.lower / step - 1e-9) * step;
+  const double lastTick = std::floor(range.upper / step + 1e-9) * step;
+  const int room = std::max(LabelExtent({text(firstTick), text(lastTick), text(firstTick + step)}) + kLabelGap, 8);
+  const double pixelsPerStep = length * step / span;
+  if (pixelsPerStep < room) step *= RoundFactor(room / pixelsPerStep);
+  if (span / step > maxTicks) step *= RoundFactor(span / step / maxTicks);
   const double first = std::ceil(range.lower / step - 1e-9);
-  for (double k = first; k * step <= range.upper + step * 1e-9; k += 1) {
-    const double value = k * step;
-    add(value, nullptr, -1, QString::number(std::abs(value) < step * 1e-9 ? 0.0 : value, 'g', 10));
-  }
+  for (double k = first; k * step <= range.upper + step * 1e-9; k += 1) add(k * step, nullptr, -1, text(k * step));
 }

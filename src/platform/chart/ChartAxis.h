@@ -35,6 +35,9 @@ class TChartAxis {
   void SetMinMax(double minimum, double maximum);
   // 0 lets the axis choose a readable step.
   void SetIncrement(double value);
+  // The range drawn: the settings, grown to show every value (see Apply).
+  double ShownMinimum() const;
+  double ShownMaximum() const;
   bool Automatic() const { return AutomaticMinimum && AutomaticMaximum; }
   void SetAutomatic(bool automatic) { AutomaticMinimum = AutomaticMaximum = automatic; }
 
@@ -57,17 +60,22 @@ class TChartAxis {
   int CalcPosValue(double value) const;
   double CalcPosPoint(int pixel) const;
 
-  // The ticks and their labels for the shown range; their number is bounded by
-  // the axis length whatever the increment.
+  // The ticks and their labels for the shown range, thinned so that no two
+  // labels overlap: a value axis's increment grows to a round multiple, a
+  // text axis labels every n-th point (1-6, 10, 12, 15, ... 60, ... 1440).
   void Ticks(const QCPRange& range, QVector<double>& ticks, QVector<QString>* labels) const;
 
  private:
   friend class TChart;
   // Writes the settings to the drawing axis; automatic ends take the extent of
-  // the series drawn against the axis.
+  // the series drawn against the axis, and the shown range grows beyond fixed
+  // ends to show every value, with headroom above a value axis's highest.
   void Apply();
   int LengthInPixels() const;
   int TickRoom() const;
+  int AxisLength() const;
+  // The widest extent of the texts along the axis, in the labels' font and angle.
+  int LabelExtent(const QVector<QString>& texts) const;
   TChartSeries* LabelSeries() const;
   QString Labelled(TChartSeries* series, int index, QString text) const;
 

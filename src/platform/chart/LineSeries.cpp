@@ -15,9 +15,18 @@ void TLineSeries::Draw(QPainter& painter, const TSeriesGeometry& g) const {
                        QPointF(g.XPixel(XValue(i)), g.YPixel(YValue(i))));
     }
   }
-  if (!Pointer.Visible) return;
+  if (!Pointer.Visible || (LineVisible && SymbolsCrowd(g))) return;
   for (int i = 0; i < n; ++i)
     Pointer.Draw(painter, QPointF(g.XPixel(XValue(i)), g.YPixel(YValue(i))), ValueColor(i));
+}
+
+// Symbols closer than their own width merge into a band that hides the line
+// and the values; the line alone then shows them.
+bool TLineSeries::SymbolsCrowd(const TSeriesGeometry& g) const {
+  const int n = Count();
+  if (n < 2) return false;
+  const double width = g.XPixel(XValue(n - 1)) - g.XPixel(XValue(0));
+  return std::abs(width) / (n - 1) < 2.0 * Pointer.HorizSize;
 }
 
 void TLineSeries::DrawLegendIcon(QPainter& painter, const QRectF& rect) const {

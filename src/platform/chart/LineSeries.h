@@ -5,8 +5,9 @@
 
 #include <QPen>
 
-// Points joined by lines, with a symbol at each point. Each segment takes the
-// colour of the point it runs to.
+// Points joined by lines, with a symbol at each point while the points lie
+// farther apart than a symbol is wide. Each segment takes the colour of the
+// point it runs to.
 class TLineSeries : public TChartSeries {
  public:
   TLineSeries() = default;
@@ -18,6 +19,9 @@ class TLineSeries : public TChartSeries {
 
   void Draw(QPainter& painter, const TSeriesGeometry& geometry) const override;
   void DrawLegendIcon(QPainter& painter, const QRectF& rect) const override;
+
+ private:
+  bool SymbolsCrowd(const TSeriesGeometry& geometry) const;
 };
 
 // Symbols only.

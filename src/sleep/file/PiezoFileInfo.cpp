@@ -63,8 +63,9 @@ TPiezoFileInfo MakePiezoFileInfo(const std::string& piezoPath, const TPiezoHeade
       {"Sacle", Format("%.15g", header.Scale)},
       {"Chs", Format("%d", header.Channels)},
       {"Rate", Format("%d", header.SamplesPerSecond)},
-      {"Start Date", Format("%2d/%2d/%2d", header.Month, header.Day, header.Year)},
-      {"Start Time", Format("%2d:%2d:%2d", header.Hour, header.Minute, header.Second)},
+      // The same fixed date and time forms as every other window.
+      {"Start Date", Format("%04d-%02d-%02d", header.Year, header.Month, header.Day)},
+      {"Start Time", Format("%02d:%02d:%02d", header.Hour, header.Minute, header.Second)},
       {"Size (bytes)", Format("%lld", static_cast<long long>(file.FileSize))},
       {"Length", Format("%2d Days and %2d:%2d:%2d", l.Days, l.Hours, l.Minutes, l.Seconds)},
       {"File Version", Format("%u.%u", version >> 16, version & 0xFFFFu)},

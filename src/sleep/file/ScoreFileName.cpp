@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/CaseFold.h"
+
 namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
 
 // A file in folder whose name matches name in any letter case, the exact
 // name first; empty when there is none.
@@ -23,7 +20,7 @@ std::string ExistingCaseVariant(const std::string& folder, const std::string& na
   std::string found;
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
-    if (SameIgnoringAsciiCase(candidate, name) && it->is_regular_file(error)) {
+    if (SameIgnoringCase(candidate, name) && it->is_regular_file(error)) {
       if (found.empty() || candidate < found) found = candidate;  // same answer in any listing order
     }
   }

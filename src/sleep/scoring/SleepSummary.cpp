@@ -32,7 +32,8 @@ double InUnit(double percent, int blockSeconds, TSummaryUnit unit) {
 std::string ValueText(double value) { return FormatC("%5.1f", value); }
 
 void CountStates(TScores& scores, int blockCount, int epochsPerBlock) {
-  const int firstEpoch = scores.DelaySeconds / kEpochSeconds;
+  if (blockCount == 0) return;
+  const int firstEpoch = std::max(scores.DelaySeconds, 0) / kEpochSeconds;
   const int epochCount = std::clamp<int>(scores.Params.EpochCount(), 0, int(scores.States.size()));
   for (int i = firstEpoch; i < epochCount; ++i) {
     const int block = (i - firstEpoch) / epochsPerBlock;
@@ -49,7 +50,10 @@ void CountStates(TScores& scores, int blockCount, int epochsPerBlock) {
 
 TSleepSummary BuildSleepSummary(TScores& scores, int blockMinutes, TSummaryUnit unit) {
   TSleepSummary summary;
-  const int blockSeconds = std::max(blockMinutes, 0) * 60;
+  // Blocks shorter than a minute hold no whole epochs to count; a week is the
+  // longest block anybody asks for.
+  constexpr int kLongestBlockMinutes = 7 * 24 * 60;
+  const int blockSeconds = blockMinutes < 1 ? 0 : std::min(blockMinutes, kLongestBlockMinutes) * 60;
   scores.BlockSeconds = blockSeconds;
   const int epochsPerBlock = blockSeconds / kEpochSeconds;
   const int dataAfterDelay = scores.DataSeconds - scores.DelaySeconds;

@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "common/Cp1252.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -288,6 +289,7 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
 }
 
 bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
+  const TBusyCursor busy;
   const std::string path = LocalPath(fileName);
   const TPiezoLoadResult result = reader_.Load(path, PiezoHeader, PFile, FileVersion);
   if (!result.Loaded) {

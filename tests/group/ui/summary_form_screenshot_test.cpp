@@ -1,4 +1,3 @@
-#include "SamplesFolder.h"
 #include "app/MainForm.h"
 #include "app/Windows.h"
 #include "group/ui/SummaryForm.h"
@@ -35,7 +34,7 @@ TEST(Screenshot, DISABLED_GroupWindow) {
   TSummaryForm* form = SummaryForm;
   form->ShowForm();
   form->resize(1180, 720);
-  form->SetSourceFolder(QString::fromStdString((SamplesFolder() / "group").string()));
+  form->SetSourceFolder(QString::fromStdString(std::string(MUROVAN_SAMPLES_DIR) + "/group"));
   form->FileListBox->selectAll();
   form->AddSelectedFiles();
   form->TreatmentNumUpDown->setValue(2);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "SamplesFolder.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
 #include "ir/file/ProtocolMode.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = SamplesFolder();
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
 }  // namespace
 

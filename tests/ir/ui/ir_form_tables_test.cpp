@@ -236,8 +236,8 @@ TEST_F(IRFormTablesTest, TheDataListIsSavedAndCopiedWhole) {
   Trigger(form->SavePopupMenu, "Save H-Move Plot  to Windows Metafile");
   dialogs.AnswerFile(Saved("list.xls"));
   ClickAsUser(form->SaveListBitBtn);
-  // Save List proposes no name: the dialog keeps its last one.
-  EXPECT_EQ(dialogs.SaveRequests.back().FileName, Saved("kept.wmf"));
+  // The list's own name, not the last export's.
+  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName + "-List.XLS");
   EXPECT_EQ(dialogs.SaveRequests.back().Filter, "Excel document (*.XLS)|*.xls");
   const std::vector<TReadSheet> sheets = ReadWorkbook(Saved("list.xls"));
   ASSERT_EQ(sheets.size(), 1u);
@@ -251,6 +251,20 @@ TEST_F(IRFormTablesTest, TheDataListIsSavedAndCopiedWhole) {
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "Data list has been copied to Clipboard");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
+}
+
+TEST_F(IRFormTablesTest, AnEmptyDataListIsNeitherCopiedNorSaved) {
+  OpenHalfHour();  // without Pain / Itch the list stays empty
+  QApplication::clipboard()->setText("before");
+  ClickAsUser(form->ListBitBtn);
+  ClickAsUser(form->SaveListBitBtn);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_TRUE(dialogs.SaveRequests.empty());
+  ASSERT_EQ(dialogs.Messages.size(), 2u);
+  for (const TMessage& m : dialogs.Messages) {
+    EXPECT_EQ(m.Text, "The raw data list is empty: there is nothing to copy or save.");
+    EXPECT_EQ(m.Caption, "Message");
+  }
 }
 
 TEST_F(IRFormTablesTest, CopiesTheSelectedCellsOfTheShownTable) {
@@ -272,8 +286,8 @@ TEST_F(IRFormTablesTest, PanelsKeepTheirProportions) {
   form->PageControl->setCurrentWidget(form->DataSummaryTabSheet);
   form->LightDarkChartPanel->setVisible(true);
   form->LightDarkChartPanel->resize(400, 701);
-  const int options = form->findChild<QWidget*>("LightDarkOptionPanel")->sizeHint().height();
-  EXPECT_EQ(form->LightDarkEntryChart->height(), (701 - options) / 2);
+  // The options stand beside the charts, which share the panel's height.
+  EXPECT_EQ(form->LightDarkEntryChart->height(), 701 / 2);
 }
 
 }  // namespace

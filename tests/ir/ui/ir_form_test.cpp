@@ -7,6 +7,7 @@
 #include "ir/IrTestFiles.h"
 #include "ir/file/IRLoader.h"
 #include "ir/ui/FreezForm.h"
+#include "ir/ui/IRFormFixture.h"
 #include "ir/ui/IRForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
@@ -54,19 +55,8 @@ std::vector<std::string> Texts(const std::vector<TMessage>& messages) {
   return texts;
 }
 
-class IRFormTest : public ::testing::Test {
+class IRFormTest : public TIRFormFixture {
  protected:
-  void SetUp() override {
-    CreateWindows();
-    form = IRForm;
-  }
-  void TearDown() override { DestroyWindows(); }
-
-  QString Write(const std::string& name, const TIraFixture& fixture) {
-    const std::string path = folder.Path(name);
-    fixture.Write(path);
-    return QString::fromStdString(path);
-  }
   QString Open(const std::string& name, const TIraFixture& fixture) {
     const QString path = Write(name, fixture);
     form->OpenIRFile(path);
@@ -89,9 +79,6 @@ class IRFormTest : public ::testing::Test {
     form->AnalysisSecUpDown->SetPosition(int16_t(seconds));
   }
 
-  TIRForm* form = nullptr;
-  TIrTestFolder folder;
-  TScriptedDialogs dialogs;
 };
 
 TEST_F(IRFormTest, StartsWithTheFormDefaults) {
@@ -284,8 +271,12 @@ TEST_F(IRFormTest, ThroughTheMainWindowsOpen) {
   EXPECT_EQ(form->IRBaseName, path.left(path.size() - 4));
   EXPECT_EQ(form->windowTitle(), path);
 
+  // Cancel keeps the recording; closing clears the window.
   dialogs.AnswerFile("");
   ClickAsUser(MainForm->FileOpenBitBtn);
+  EXPECT_TRUE(form->IsRecordingLoaded());
+  EXPECT_EQ(form->windowTitle(), path);
+  form->CloseIRFile();
   EXPECT_FALSE(form->IsRecordingLoaded());
   EXPECT_EQ(form->windowTitle(), "Locomotion");
   EXPECT_EQ(Info(1), "");

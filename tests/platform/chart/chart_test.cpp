@@ -5,6 +5,9 @@
 #include "platform/metafile/WmfReader.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTime>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -336,4 +339,109 @@ TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
 
 TEST_F(ChartFixture, MetafileWriteFailureRaisesThePlatformError) {
   EXPECT_THROW(chart.SaveToMetafile("/nonexistent-folder/chart.wmf"), EPlatformError);
+}
+
+namespace {
+
+// The pixel room each label of an axis takes along it, and where each tick lies.
+struct TDrawnTicks {
+  std::vector<int> Pixels;
+  std::vector<int> Extents;
+};
+
+TDrawnTicks DrawnTicks(TChartAxis& axis) {
+  QVector<double> ticks;
+  QVector<QString> labels;
+  axis.CalcPosValue(0);  // lays the chart out
+  axis.Ticks(QCPRange(axis.ShownMinimum(), axis.ShownMaximum()), ticks, &labels);
+  const QFontMetrics font(axis.LabelsFont);
+  TDrawnTicks drawn;
+  for (qsizetype i = 0; i < ticks.size(); ++i) {
+    drawn.Pixels.push_back(axis.CalcPosValue(ticks[i]));
+    drawn.Extents.push_back(axis.Horizontal() ? font.horizontalAdvance(labels[i]) : font.height());
+  }
+  return drawn;
+}
+
+}  // namespace
+
+// An axis keeps its settings where the data fits them, grows to show every
+// value, keeps the highest value off the border, and thins its labels until
+// none overlap, on text and value axes alike.
+TEST(Chart, AxesCoverTheDataAndTheirLabelsNeverOverlap) {
+  struct Case {
+    const char* what;
+    QSize size;
+    double fixedMaximum;  // 0: automatic
+    double increment;
+    int points;
+    double highest;
+    bool textLabels;
+    double shownMaximumAtLeast, shownMaximumAtMost;
+  };
+  const Case cases[] = {
+      {"entries above a fixed 0..30 axis", {500, 130}, 30, 1, 2, 38, false, 38.5, 45},
+      {"values that fit a fixed axis keep it", {500, 300}, 100, 20, 12, 60, false, 100, 100},
+      {"a value on a fixed maximum gets headroom", {500, 300}, 5, 1, 2, 5, false, 5.1, 6},
+      {"automatic axis with headroom", {500, 300}, 0, 0, 12, 7, false, 7.1, 8},
+      {"a week of minute blocks labelled with times", {900, 300}, 0, 0, 10080, 50, true, 50, 60},
+      {"a day of minute blocks on a small chart", {300, 200}, 0, 0, 1440, 50, true, 50, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TChart chart;
+    chart.resize(c.size);
+    chart.Title.Text = {"Chart"};
+    TLineSeries series;
+    for (int i = 0; i < c.points; ++i) series.AddXY(i, i == c.points / 2 ? c.highest : c.highest / 3);
+    chart.AddSeries(&series);
+    TChartAxis& values = chart.LeftAxis();
+    if (c.fixedMaximum > 0) {
+      values.SetAutomatic(false);
+      values.SetMinMax(0, c.fixedMaximum);
+    }
+    values.SetIncrement(c.increment);
+    if (c.textLabels) {
+      chart.BottomAxis().LabelStyle = TAxisLabelStyle::Text;
+      chart.OnGetAxisLabel = [](TChart&, TChartAxis& axis, TChartSeries*, int index, QString& text) {
+        if (axis.Side() == TAxisSide::Bottom)
+          text = QTime(0, 0).addSecs(index * 60).toString("HH:mm");
+      };
+    }
+    EXPECT_GE(values.ShownMaximum(), c.shownMaximumAtLeast);
+    EXPECT_LE(values.ShownMaximum(), c.shownMaximumAtMost);
+    EXPECT_EQ(values.Maximum(), c.fixedMaximum > 0 ? c.fixedMaximum : c.highest);  // the setting stays
+    for (TChartAxis* axis : {&values, &chart.BottomAxis()}) {
+      const TDrawnTicks drawn = DrawnTicks(*axis);
+      ASSERT_GE(drawn.Pixels.size(), 2u);
+      for (size_t i = 1; i < drawn.Pixels.size(); ++i)
+        EXPECT_GE(std::abs(drawn.Pixels[i] - drawn.Pixels[i - 1]), (drawn.Extents[i] + drawn.Extents[i - 1]) / 2)
+            << (axis == &values ? "value" : "bottom") << " axis, tick " << i;
+    }
+  }
+}
+
+// Symbols closer than their width would merge into a band: the line alone shows.
+TEST(Chart, CrowdedSymbolsGiveWayToTheLine) {
+  for (int points : {12, 10080}) {
+    SCOPED_TRACE(points);
+    TChart chart;
+    chart.resize(600, 300);
+    chart.Legend.Visible = false;
+    TLineSeries series;
+    series.SetSeriesColor(Qt::red);
+    series.Pointer.Style = TPointerStyle::Rectangle;
+    series.Pointer.HorizSize = series.Pointer.VertSize = 4;
+    series.Pointer.BrushColor = Qt::blue;
+    for (int i = 0; i < points; ++i) series.AddXY(i, (i % 7) * 10);
+    chart.AddSeries(&series);
+    const QImage image = chart.ToImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) blue += image.pixelColor(x, y) == QColor(Qt::blue) ? 1 : 0;
+    if (points == 12)
+      EXPECT_GT(blue, 12 * 20);
+    else
+      EXPECT_EQ(blue, 0);
+  }
 }

@@ -122,7 +122,7 @@ TEST_F(SleepScoreFormTest, OpenAndThePiezoTimerShowTheRecordingItsScoresAndSumma
   EXPECT_EQ(SleepDataForm->EpochCount, 4 * kHour);
 
   const std::vector<std::pair<int, std::string>> info = {
-      {1, "M1.piz"}, {4, "1"}, {5, " 3/14/2026"}, {6, "22:30: 0"}, {8, " 0 Days and  4: 0: 0"}, {9, "1.2"}};
+      {1, "M1.piz"}, {4, "1"}, {5, "2026-03-14"}, {6, "22:30:00"}, {8, " 0 Days and  4: 0: 0"}, {9, "1.2"}};
   for (const auto& [row, text] : info) EXPECT_EQ(form->FileSG->Cell(1, row), text) << "row " << row;
   EXPECT_EQ(form->FileSG->Cell(0, 2), "Sacle");
   for (TUpDown* fixed : {form->RDayUpDown, form->RMinUpDown, form->RSecUpDown})

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Whether two UTF-8 texts (file names) are the same ignoring the case of
+// every letter, not only of A-Z: "é1.piz" and "É1.PIZ" are. Bytes that are
+// not valid UTF-8 are compared as they stand.
+bool SameIgnoringCase(const std::string& a, const std::string& b);
