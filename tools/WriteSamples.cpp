@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/EventSessions.h"
 #include "fixtures/SyntheticSessions.h"
 
 namespace {
@@ -56,6 +57,19 @@ int main(int argc, char** argv) {
       session.Ira.Write(base + ".ira");
       if (s.Spec.WithPiezo) WritePiezoFile(base + ".piz", session.Piezo);
       std::printf("%s\n", base.c_str());
+    }
+    const struct {
+      const char* Name;
+      TEventFileFixture Fixture;
+    } events[] = {
+        {"water-lick.stm", LickSession(1200, 21)},
+        {"foot-fault.evt", FootFaultSession(600, 22)},
+        {"rotarod.rot", RotarodSession(23)},
+    };
+    for (const auto& e : events) {
+      const std::string path = (folder / e.Name).string();
+      WriteEventFile(path, e.Fixture);
+      std::printf("%s\n", path.c_str());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());

@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets with the test fixtures' writers:
-// FOLDER/ira, FOLDER/piz and FOLDER/psf, a few small files each, covering
-// every header version.
+// FOLDER/ira, FOLDER/piz, FOLDER/psf and FOLDER/event, a few small files
+// each, covering every header version and event file type.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/Bytes.h"
+#include "fixtures/EventFiles.h"
 #include "fixtures/IraWriter.h"
 #include "fixtures/PiezoFixtures.h"
 
@@ -71,6 +72,22 @@ void WritePsfSeeds(const fs::path& folder) {
   WriteFileBytes((folder / "short.psf").string(), {4, 0, 1, 2, 3});
 }
 
+void WriteEventSeeds(const fs::path& folder) {
+  for (char type : {'S', 'F', 'R'}) {
+    TEventFileFixture f;
+    f.Type = type;
+    f.LaneMask = type == 'R' ? 7 : 0;
+    for (int i = 0; i < 30; ++i) {
+      const int32_t t = 900 + i * 170 + (i / 6) * 800;
+      f.Records.push_back(i % 2 ? Offset(t) : (i % 5 == 0 ? ShockOnset(t, uint8_t(0x13)) : Onset(t)));
+    }
+    f.RecordingSeconds = type == 'F' ? 12 : 0;
+    WriteEventFile((folder / (std::string(1, type) + ".stm")).string(), f);
+  }
+  TEventFileFixture empty;
+  WriteEventFile((folder / "empty.stm").string(), empty);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,9 +96,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* kind : {"ira", "piz", "psf"}) fs::create_directories(root / kind);
+  for (const char* kind : {"ira", "piz", "psf", "event"}) fs::create_directories(root / kind);
   WriteIraSeeds(root / "ira");
   WritePizSeeds(root / "piz");
   WritePsfSeeds(root / "psf");
+  WriteEventSeeds(root / "event");
   return 0;
 }

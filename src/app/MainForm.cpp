@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/EventFileRoutes.h"
 #include "app/ExpInfoForm.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
@@ -197,6 +198,7 @@ void TMainForm::FileOpenBitBtnClick() {
   // The loaded recording stays until a new one has been read: Cancel, or a
   // file the reader refuses, leaves it and its windows as they were.
   if (!OpenDialog.Execute()) return;
+  if (OpenInEventWindow(OpenDialog.FileName)) return;
   BaseName = BaseNameOf(OpenDialog.FileName);
   FileName = SiblingFile(BaseName, ".ira");
   LoadIRRecording(FileName);

@@ -14,7 +14,8 @@ class TTimer;
 // The main window: the frame of the multiple-document interface with the
 // tool strip of test buttons. A test button records the chosen test (a flag
 // and a protocol code), prepares the open dialog for its file type and shows
-// its window; Open loads a recording pair by base name (NAME.ira into the
+// its window; Open hands an event recording to its window, and loads any
+// other choice as a recording pair by base name (NAME.ira into the
 // locomotion window, NAME.piz into the sleep score window); Close closes the
 // recordings and clears the analysis windows.
 class TMainForm : public TMdiFrame {

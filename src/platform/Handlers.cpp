@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -131,4 +132,9 @@ void SetListIndex(QComboBox* box, int index) {
 void SetCheckedQuietly(QAbstractButton* button, bool checked) {
   const QSignalBlocker quiet(button);
   button->setChecked(checked);
+}
+
+void AddMenuItem(QMenu* menu, const QString& text, THandler handler) {
+  QObject::connect(menu->addAction(text), &QAction::triggered, menu,
+                   [handler = std::move(handler)] { TApplication::Guard(handler); });
 }

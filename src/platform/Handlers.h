@@ -2,10 +2,13 @@
 
 #include <functional>
 
+class QString;
+
 class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QRadioButton;
 class QWidget;
 
@@ -49,3 +52,6 @@ void SetListIndex(QListWidget* list, int index);
 // button's effect itself.
 void SetCheckedQuietly(QAbstractButton* button, bool checked);
 void SetListIndex(QComboBox* box, int index);
+
+// A menu item whose choice runs the handler.
+void AddMenuItem(QMenu* menu, const QString& text, THandler handler);

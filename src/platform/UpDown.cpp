@@ -29,3 +29,10 @@ TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position,
   upDown->setSingleStep(step);
   return upDown;
 }
+
+TUpDown* NewTypedUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
+  auto* upDown = NewUpDown(name, min, max, position);
+  upDown->setKeyboardTracking(false);
+  upDown->setToolTip(holds);
+  return upDown;
+}

@@ -22,3 +22,8 @@ class TUpDown : public QSpinBox {
 // An up-down named as in its window's description, with its range, starting
 // position and step; setting them runs no handler.
 TUpDown* NewUpDown(const char* name, int16_t min, int16_t max, int16_t position, int step = 1);
+
+// An up-down whose typed text counts when the user is done with it (Enter or
+// leaving the field), so that a half-typed number runs no handler; holds says
+// what it holds, for an up-down without a label of its own.
+TUpDown* NewTypedUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds);

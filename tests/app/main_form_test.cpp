@@ -81,10 +81,25 @@ struct TFreezDouble : TFreezForm {
 struct TLickDouble : TLickForm {
   using TLickForm::TLickForm;
   void ClearLickResults() override { Log("ClearLickResults"); }
+  bool OpenStimulationFile(const QString& name) override {
+    Log("Lick OpenStimulationFile " + name.toStdString());
+    return true;
+  }
 };
 struct TFootDouble : TFootForm {
   using TFootForm::TFootForm;
   void ClearFootDropResults() override { Log("ClearFootDropResults"); }
+  bool OpenStimulationFile(const QString& name) override {
+    Log("Foot OpenStimulationFile " + name.toStdString());
+    return true;
+  }
+};
+struct TRotorDouble : TRotorForm {
+  using TRotorForm::TRotorForm;
+  bool OpenRotorFile(const QString& name) override {
+    Log("Rotor OpenRotorFile " + name.toStdString());
+    return true;
+  }
 };
 struct TTailDouble : TTailForm {
   using TTailForm::TTailForm;
@@ -104,6 +119,7 @@ class MainFormTest : public ::testing::Test {
     Swap(LickForm, lick);
     Swap(FootForm, foot);
     Swap(TailForm, tail);
+    Swap(RotorForm, rotor);
     callLog.clear();
     QApplication::processEvents();
   }
@@ -144,6 +160,7 @@ class MainFormTest : public ::testing::Test {
   TLickDouble* lick;
   TFootDouble* foot;
   TTailDouble* tail;
+  TRotorDouble* rotor;
   std::vector<std::unique_ptr<QWidget>> doubles;
   std::vector<std::function<void()>> restores;
   TScriptedDialogs dialogs;
@@ -352,6 +369,28 @@ TEST_F(OpenTest, CancelKeepsTheRecordingAndTheSleepWindowUntouched) {
   EXPECT_EQ(dialogs.OpenRequests[0].Filter,
             "IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|Event File (*.evt)|*.evt|"
             "Rotor Rod File (*.rot)|*.rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg");
+}
+
+TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
+  const struct {
+    const char* chosen;
+    const char* call;
+    const TForm* window;
+  } cases[] = {
+      {"lick.stm", "Lick OpenStimulationFile", lick},
+      {"LICK.STM", "Lick OpenStimulationFile", lick},
+      {"grid.evt", "Foot OpenStimulationFile", foot},
+      {"grid.Evt", "Foot OpenStimulationFile", foot},
+      {"rod.Rot", "Rotor OpenRotorFile", rotor},
+  };
+  for (const auto& c : cases) {
+    Quiet();
+    callLog.clear();
+    Open(Path(c.chosen));
+    // The beam recording stays; nothing goes to the locomotion or sleep windows.
+    EXPECT_EQ(callLog, (TLog{Call(c.call, c.chosen)})) << c.chosen;
+    EXPECT_TRUE(c.window->isVisible()) << c.chosen;
+  }
 }
 
 TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {

@@ -30,12 +30,13 @@ struct TFreezBlock {
   }
 };
 
-// The freezing detector's data. The analysis pass marks its Points at every
-// one-second check at which the animal moved.
+// The freezing detector: still runs in the one-second activity marks that the
+// analysis pass leaves in Points become bouts, summed per stage, per minute
+// and in total. The detector counts four records per second throughout.
 struct TFreez {
   static constexpr int kMinuteBlocks = 15;
   static constexpr int kStageBlocks = 4;
-  static constexpr int kBoutCapacity = 600;
+  static constexpr int kRecordsPerSecond = 4;
 
   int32_t RecordCount = 0;
   int32_t DataLength = 0;
@@ -45,7 +46,8 @@ struct TFreez {
   int32_t Threshold = 0;
   float MeanBout = 0.0f;
   std::vector<TDataPoint> Points;
-  std::vector<TBout> Bouts = std::vector<TBout>(kBoutCapacity);
+  // The bouts found, then the run being followed when the data ended.
+  std::vector<TBout> Bouts;
   std::array<TFreezBlock, kMinuteBlocks> Minutes{};
   std::array<TFreezBlock, kStageBlocks> Stages{};
   TFreezBlock Total;
@@ -54,4 +56,15 @@ struct TFreez {
   void ResetStages();
   // Zeroes the bouts and blocks in use; lengths stay.
   void Clear();
+  // Finds the bouts in the first RecordCount points (no more than the points
+  // held and the fifteen minute blocks) and sums the freezing time. Record 0
+  // only tells whether record 1 follows activity.
+  void Compute();
+
+ private:
+  // The stage whose boundaries hold the second; past the last one, the last.
+  int StageOf(int32_t second) const;
+  void FindBouts(int32_t records);
+  void MarkBouts(int32_t records);
+  void SumFreezing(int32_t records);
 };

@@ -1,15 +1,70 @@
 #pragma once
 
 #include "platform/Forms.h"
+#include "platform/chart/BarSeries.h"
+#include "platform/chart/LineSeries.h"
 
-// The freezing window: freezing bouts per stage and minute.
+#include <cstdint>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class TChart;
+class TResultGrid;
+class TUpDown;
+
+// The freezing window: the stage table of a fear-conditioning recording,
+// whose stage lengths the user may edit, freezing bouts found with a
+// threshold, and freezing per stage and per minute as a table and two
+// charts. It works on the freezing detector of the locomotion window's
+// recording.
 // The operations other windows call are virtual so that their tests can
 // watch the calls.
 class TFreezForm : public TForm {
  public:
   explicit TFreezForm(QWidget* owner);
 
-  virtual void SetupFreezeTable() {}
+  // Controls.
+  QWidget* LeftPanel;
+  QPushButton* ComputeButton;
+  QPushButton* CopyBitBtn;
+  QLabel* Label1;
+  TUpDown* MiniFreezUpDown;
+  QLabel* DataLengthLabel;
+  TResultGrid* FreezSG;
+  TChart* FreezChart;
+  TChart* FreezingStageChart;
+  TFastLineSeries FastLineSeries1;  // freezing per minute
+  TBarSeries Series2;               // freezing per stage
+  QRadioButton* PercentRadioButton;
+  QRadioButton* NumberRadioButton2;
+  QMenu* CopyPopupMenu;
+
+  // Seconds the table was set up for: 300 (one contextual stage) or 900
+  // (three stages); 0 before the first set-up. The stage count follows it
+  // whatever lengths the user types.
+  int32_t LayoutLength = 0;
+
+  // Sets up the stage table from the locomotion recording's length.
+  virtual void SetupFreezeTable();
+  // Stage lengths and threshold into the detector; false, with a message,
+  // when the stages cannot be computed (the detector is left as it was).
+  bool ReadFreezeStages();
+  void ShowFreezeResults();
+  void PlotFreezeCharts();
+  // Empties the table; the layout comes back with the next set-up.
+  void ClearFreezeTable();
+
+  void ComputeButtonClick();
+  void CopyBitBtnClick();
+  void CopyDatatoClipboard1Click();
+  void CopyPlottoClipboard1Click();
+  void CopyFreezevsStagePlottoClipboard1Click();
+
+ private:
+  QWidget* BuildLeftPanel();
+  QWidget* BuildChartPanel();
 };
 
 extern TFreezForm* FreezForm;

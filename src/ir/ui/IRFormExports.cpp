@@ -4,7 +4,6 @@
 #include "ir/ui/IRForm.h"
 
 #include "app/MainForm.h"
-#include "platform/Application.h"
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
@@ -16,39 +15,32 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <functional>
-
 namespace {
 
 const QString kExcelFilter = "Excel document (*.XLS)|*.xls";
 const QString kMetafileFilter = "Windows Metafile (*.WMF)|*.wmf";
-
-void AddItem(QMenu* menu, const QString& text, std::function<void()> action) {
-  QObject::connect(menu->addAction(text), &QAction::triggered, menu,
-                   [action = std::move(action)] { TApplication::Guard(action); });
-}
 
 }  // namespace
 
 void TIRForm::BuildExportMenus() {
   CopyPopupMenu = new QMenu(this);
   CopyPopupMenu->setObjectName("CopyPopupMenu");
-  AddItem(CopyPopupMenu, "Copy Data to Clipboard", [this] { DataSG->CopyToClipboard(); });
-  AddItem(CopyPopupMenu, "Copy Selected Data to Clipboard", [this] { DataSG->CopySelectionToClipboard(); });
-  AddItem(CopyPopupMenu, "Copy Travel Pattern to Clipboard", [this] { CageChart->CopyToClipboard(); });
-  AddItem(CopyPopupMenu, "Copy Activity Plot to Clipboard", [this] { ActChart->CopyToClipboard(); });
-  AddItem(CopyPopupMenu, "Copy H-Move Plot to Clipboard", [this] { TravelChart->CopyToClipboard(); });
-  AddItem(CopyPopupMenu, "Copy 3D Grid Plot  to Clipboad", [this] { Plot3D->CopyToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy Data to Clipboard", [this] { DataSG->CopyToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy Selected Data to Clipboard", [this] { DataSG->CopySelectionToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy Travel Pattern to Clipboard", [this] { CageChart->CopyToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy Activity Plot to Clipboard", [this] { ActChart->CopyToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy H-Move Plot to Clipboard", [this] { TravelChart->CopyToClipboard(); });
+  AddMenuItem(CopyPopupMenu, "Copy 3D Grid Plot  to Clipboad", [this] { Plot3D->CopyToClipboard(); });
 
   SavePopupMenu = new QMenu(this);
   SavePopupMenu->setObjectName("SavePopupMenu");
-  AddItem(SavePopupMenu, "Save Data To Excel File", [this] { SaveWorkbook(); });
-  AddItem(SavePopupMenu, "Save Travel Pattern Plot to  Windows Metafile",
+  AddMenuItem(SavePopupMenu, "Save Data To Excel File", [this] { SaveWorkbook(); });
+  AddMenuItem(SavePopupMenu, "Save Travel Pattern Plot to  Windows Metafile",
           [this] { SaveChart(CageChart, "-Cage.WMF"); });
-  AddItem(SavePopupMenu, "Save Activity Plot to Windows Metafile", [this] { SaveChart(ActChart, "-Activity.WMF"); });
-  AddItem(SavePopupMenu, "Save H-Move Plot  to Windows Metafile", [this] { SaveChart(TravelChart, "-Travel.WMF"); });
+  AddMenuItem(SavePopupMenu, "Save Activity Plot to Windows Metafile", [this] { SaveChart(ActChart, "-Activity.WMF"); });
+  AddMenuItem(SavePopupMenu, "Save H-Move Plot  to Windows Metafile", [this] { SaveChart(TravelChart, "-Travel.WMF"); });
   // The light-dark time chart alone, under the activity chart's name.
-  AddItem(SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile",
+  AddMenuItem(SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile",
           [this] { SaveChart(LightDarkTimeChart, "-Activity.WMF"); });
 
   OnClick(CopyBitBtn, [this] { CopyPopupMenu->popup(QPoint(100, 100)); });

@@ -126,6 +126,7 @@ void TIRForm::CloseIRFile() {
   for (int row = 1; row < FileInfoSG->RowCount(); ++row) FileInfoSG->SetCell(1, row, "");
   setWindowTitle("Locomotion");
   SubjectData.Freez.Clear();
+  if (FreezForm) FreezForm->ClearFreezeTable();
   SubjectData.File.clear();
 }
 

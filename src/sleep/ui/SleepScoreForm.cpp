@@ -7,6 +7,7 @@
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
+#include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "sleep/file/PiezoFileInfo.h"
@@ -14,8 +15,10 @@
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/AutoScore.h"
+#include "sleep/scoring/SegmentInfo.h"
 #include "sleep/scoring/SleepSummary.h"
 #include "sleep/ui/InfoForm.h"
+#include "sleep/ui/SInfoForm.h"
 #include "sleep/ui/SleepDataForm.h"
 
 #include <QFile>
@@ -39,15 +42,6 @@ TSleepScoreForm* SleepScoreForm = nullptr;
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// An up-down whose typed text counts when the user is done with it (Enter or
-// leaving the field), so that a half-typed number runs no handler.
-TUpDown* NewTypedUpDown(const char* name, int16_t min, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewUpDown(name, min, max, position);
-  upDown->setKeyboardTracking(false);
-  upDown->setToolTip(holds);
-  return upDown;
-}
 
 TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
   return {day->Position(), hour->Position(), minute->Position(), second->Position()};
@@ -146,15 +140,20 @@ void TSleepScoreForm::BuildCommandPanel() {
   BitBtn1 = NewControl<QPushButton>("BitBtn1", "Copy");
   ScoreBitBtn = NewControl<QPushButton>("ScoreBitBtn", "Auto Score");
   RawDataButton = NewControl<QPushButton>("RawDataButton", "Raw Data");
+  ScoreDataButton = NewControl<QPushButton>("ScoreDataButton", "Score Data");
+  SegmentInfoButton = NewControl<QPushButton>("SegmentInfoButton", "Segment Info");
   CurrentStaticText = NewControl<QLabel>("CurrentStaticText");
   auto* commands = new QHBoxLayout(CommandPanel);
   commands->setContentsMargins(0, 0, 0, 0);
-  for (QPushButton* button : {FileSaveBitBtn, BitBtn1, ScoreBitBtn, RawDataButton}) commands->addWidget(button);
+  for (QPushButton* button : {FileSaveBitBtn, BitBtn1, ScoreBitBtn, RawDataButton, ScoreDataButton, SegmentInfoButton})
+    commands->addWidget(button);
   commands->addWidget(CurrentStaticText, 1);
   OnClick(FileSaveBitBtn, [this] { FileSaveBitBtnClick(); });
   OnClick(BitBtn1, [this] { BitBtn1Click(); });
   OnClick(ScoreBitBtn, [this] { ScoreBitBtnClick(); });
   OnClick(RawDataButton, [this] { RawDataButtonClick(); });
+  OnClick(ScoreDataButton, [] { InfoForm->ShowScoreData(); });
+  OnClick(SegmentInfoButton, [] { SInfoForm->ShowForm(); });
 
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   CopyPopupMenu->addAction("Copy Summary to Clipboard", this, [this] { CopySummaryToClipboard1Click(); });
@@ -307,6 +306,7 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
   loaded_ = true;
   ShowSleepSummary();
+  ShowSegmentInfo();
   CommandPanel->setEnabled(true);
   return true;
 }
@@ -403,6 +403,13 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 void TSleepScoreForm::ScoreBitBtnClick() {
   AutoScore();
   ShowSleepSummary();
+  ShowSegmentInfo();
+}
+
+void TSleepScoreForm::ShowSegmentInfo() {
+  const auto rows = SegmentInfoRows(Scores.Segs, PFile.EpochCount, CurrentEpoch);
+  for (int row = 0; row < int(rows.size()); ++row)
+    for (int col = 0; col < 2; ++col) SInfoForm->SG->SetCell(col, row, rows[size_t(row)][size_t(col)]);
 }
 
 void TSleepScoreForm::BitBtn1Click() { CopyPopupMenu->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }

@@ -38,6 +38,9 @@ class TSleepScoreForm : public TForm {
   QPushButton* BitBtn1;
   QPushButton* ScoreBitBtn;
   QPushButton* RawDataButton;
+  // Open the score data and segment information windows.
+  QPushButton* ScoreDataButton;
+  QPushButton* SegmentInfoButton;
   QLabel* CurrentStaticText;
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
@@ -102,6 +105,10 @@ class TSleepScoreForm : public TForm {
   void AutoScore();
   // Recomputes the block table and both charts.
   void ShowSleepSummary();
+  // Lists the scoring parameters of epoch CurrentEpoch in the segment
+  // information window; the raw-data viewer sets CurrentEpoch to the epoch it
+  // is on before it calls this.
+  void ShowSegmentInfo();
   // Asks for a file name (the recording's score file proposed) and writes the
   // score file there.
   void SaveScoreFile();
