@@ -15,7 +15,17 @@ namespace {
 struct TSample {
   const char* Name;
   TSessionSpec Spec;
+  const char* Subject = nullptr;  // the generator's own when not given
 };
+
+// Two treatment groups for the group window: 20-minute open-field sessions
+// of three mice each; the drug keeps its mice exploring, the saline mice
+// settle after a few minutes.
+TSample GroupSample(const char* name, const char* subject, uint64_t seed, double noveltyFactor) {
+  TSessionSpec spec{TSessionKind::OpenField, 1200, seed, false, false};
+  spec.NoveltyFactor = noveltyFactor;
+  return {name, spec, subject};
+}
 
 }  // namespace
 
@@ -33,12 +43,20 @@ int main(int argc, char** argv) {
       // Three and a half days, the least that shows four onsets of the free
       // run: a second of recording takes 16 bytes.
       {"circadian", {TSessionKind::FreeRunning, 84 * 3600, 15, false, false}},
+      GroupSample("group/saline-1", "Mouse 21", 21, 0.2),
+      GroupSample("group/saline-2", "Mouse 22", 22, 0.2),
+      GroupSample("group/saline-3", "Mouse 23", 23, 0.2),
+      GroupSample("group/drug-1", "Mouse 24", 24, 3.0),
+      GroupSample("group/drug-2", "Mouse 25", 25, 3.0),
+      GroupSample("group/drug-3", "Mouse 26", 26, 3.0),
   };
   try {
-    std::filesystem::create_directories(folder);
     for (const TSample& s : samples) {
-      const TSession session = MakeSession(s.Spec);
-      const std::string base = (folder / s.Name).string();
+      TSession session = MakeSession(s.Spec);
+      if (s.Subject) session.Ira.Subject = s.Subject;
+      const std::filesystem::path path = folder / s.Name;
+      std::filesystem::create_directories(path.parent_path());
+      const std::string base = path.string();
       session.Ira.Write(base + ".ira");
       if (s.Spec.WithPiezo) WritePiezoFile(base + ".piz", session.Piezo);
       std::printf("%s\n", base.c_str());

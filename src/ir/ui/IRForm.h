@@ -250,6 +250,9 @@ class TIRForm : public TForm {
 
   TSpecies Species() const;
   TAnalysisMode Mode() const;
+  // What the controls ask of an analysis, but its blocks: species, mode,
+  // zone grid, top beams, speed threshold and smoothing.
+  TLocomotionOptions AnalysisOptions() const;
 
  private:
   void BuildTopBar(QWidget* bar);

@@ -35,6 +35,17 @@ bool TIRForm::AcceptBlockPlan(const TBlockPlan& plan) {
   return false;
 }
 
+TLocomotionOptions TIRForm::AnalysisOptions() const {
+  TLocomotionOptions options;
+  options.Species = Species();
+  options.Mode = Mode();
+  for (size_t i = 0; i < HSCheckBox.size(); ++i) options.TopBeams[i] = HSCheckBox[i]->isChecked() ? 1 : 0;
+  options.SpeedThreshold = SpeedThresholdUpDown->Position();
+  options.SmoothHalfWindow = SmoothUpDown->Position();
+  options.ZoneGrid = {RegionColsUpDown->Position(), RegionRowsUpDown->Position()};
+  return options;
+}
+
 void TIRForm::RunAnalysis() {
   // Option handlers change the set-up at any time; only a loaded recording
   // is analysed again.
@@ -64,13 +75,7 @@ void TIRForm::AnalyzeIRData() {
     HSCheckBox[2]->setChecked(false);
     HSCheckBox[3]->setChecked(false);
   }
-  TLocomotionOptions options;
-  options.Species = Species();
-  options.Mode = Mode();
-  for (size_t i = 0; i < HSCheckBox.size(); ++i) options.TopBeams[i] = HSCheckBox[i]->isChecked() ? 1 : 0;
-  options.SpeedThreshold = SpeedThresholdUpDown->Position();
-  options.SmoothHalfWindow = SmoothUpDown->Position();
-  options.ZoneGrid = {RegionColsUpDown->Position(), RegionRowsUpDown->Position()};
+  TLocomotionOptions options = AnalysisOptions();
   options.Blocks = blocks;
   const TZoneGridSize zones = AnalyzeLocomotion(SubjectData, options);
   ResetCageChart();

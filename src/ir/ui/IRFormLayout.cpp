@@ -1,6 +1,7 @@
 // The locomotion window's controls, their ranges, defaults and places.
 #include "ir/ui/IRForm.h"
 
+#include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
 #include "platform/DateTimePickers.h"
 #include "platform/ResultGrid.h"
@@ -196,14 +197,7 @@ QWidget* TIRForm::BuildLeftPanel() {
   for (TUpDown* u : {DataDayUpDown, DataHourUpDown, DataMinUpDown, DataSecUpDown}) u->setEnabled(false);
   layout->addWidget(ranges);
 
-  RegionDefinitionGroupBox = NewControl<QGroupBox>("RegionDefinitionGroupBox", "Zone Definition");
-  auto* zones = new QGridLayout(RegionDefinitionGroupBox);
-  RegionColsUpDown = NewUpDown("RegionColsUpDown", 1, 4, 3);
-  RegionRowsUpDown = NewUpDown("RegionRowsUpDown", 1, 3, 3);
-  zones->addWidget(LabelFor("Number of Columns", RegionColsUpDown), 0, 0);
-  zones->addWidget(RegionColsUpDown, 0, 1);
-  zones->addWidget(LabelFor("Number of Rosw", RegionRowsUpDown), 1, 0);
-  zones->addWidget(RegionRowsUpDown, 1, 1);
+  RegionDefinitionGroupBox = NewZoneDefinitionBox(RegionColsUpDown, RegionRowsUpDown);
   layout->addWidget(RegionDefinitionGroupBox);
 
   EntryRecordLabel = NewControl<QLabel>("EntryRecordLabel");

@@ -225,7 +225,7 @@ bool TIRForm::CheckAnalysisWindow(bool showMessages) {
       DelayDayUpDown->Position(),    DelayHourUpDown->Position(),    DelayMinUpDown->Position(),
       DelaySecUpDown->Position(),    AnalysisDayUpDown->Position(),  AnalysisHourUpDown->Position(),
       AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position()};
-  const bool summaryActive = SummaryForm && SummaryForm->IsActive();
+  const bool summaryActive = SummaryForm && SummaryForm->DrivingLocomotion;
   const TAnalysisWindowCheck check = ::CheckAnalysisWindow(controls, SubjectData.RecordRate, SubjectData.RecordCount,
                                                            EntryRecord, summaryActive);
   DelaySeconds = check.DelaySeconds;

@@ -55,8 +55,8 @@ TEST(IraSamples, EachLoadsWithTheModeOfItsTest) {
 // second; it has a budget of its own.
 TEST(IraSamples, AllSamplesTogetherStayUnderTwoMegabytesBesideTheCircadianOne) {
   uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kSamples))
-    if (entry.path().filename() != "circadian.ira") bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSamples))
+    if (entry.is_regular_file() && entry.path().filename() != "circadian.ira") bytes += entry.file_size();
   EXPECT_LT(bytes, 2u * 1024 * 1024);
   EXPECT_LT(std::filesystem::file_size(kSamples / "circadian.ira"), 5u * 1024 * 1024);
 }

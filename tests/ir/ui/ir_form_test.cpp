@@ -402,11 +402,9 @@ TEST_F(IRFormTest, TheLightDarkWindowMovedToTheFirstMoveIsCheckedAgain) {
   ASSERT_TRUE(form->LoadIRFileForGroup(QString::fromStdString(folder.Path("box.ira")), 0, 1000));
   const int entry = form->EntryRecord;
   ASSERT_GE(entry, 400);
-  SummaryForm->ShowForm();
-  QApplication::processEvents();
-  if (!SummaryForm->IsActive()) GTEST_SKIP() << "the platform activates no window";
+  SummaryForm->DrivingLocomotion = true;
   dialogs.Messages.clear();
-  form->RunAnalysis();  // the delay check is passed over while the group window is active
+  form->RunAnalysis();  // the delay check is passed over while the group window drives this one
   EXPECT_EQ(Texts(dialogs.Messages),
             std::vector<std::string>{
                 "Analysis period exceeds data length. Reduce Analysis Delay or Analysis Length. | Message"});
