@@ -16,16 +16,16 @@ double HeadingDegrees(double dx, double dy) {
 
 }  // namespace
 
-void T2DObject::ComputeHeadingIn() {
-  if (PrevPoint.DistanceTo(X, Y) > kStillTolerance) HeadingIn = HeadingDegrees(X - PrevPoint.X, Y - PrevPoint.Y);
+double StepHeading(const T2DPoint& from, const T2DPoint& to, double held) {
+  // Negating a difference is exact, so from.DistanceTo(to) and
+  // to.DistanceTo(from) are the same number.
+  if (from.DistanceTo(to.X, to.Y) > kStillTolerance) return HeadingDegrees(to.X - from.X, to.Y - from.Y);
+  return held;
 }
 
-void T2DObject::ComputeHeadingOut() {
-  if (NextPoint.DistanceTo(X, Y) > kStillTolerance)
-    HeadingOut = HeadingDegrees(NextPoint.X - X, NextPoint.Y - Y);
-  else
-    HeadingOut = HeadingIn;
-}
+void T2DObject::ComputeHeadingIn() { HeadingIn = StepHeading(PrevPoint, *this, HeadingIn); }
+
+void T2DObject::ComputeHeadingOut() { HeadingOut = StepHeading(*this, NextPoint, HeadingIn); }
 
 void TurnFromHeadingChange(double d, double& positive, double& negative) {
   positive = negative = 0.0;
@@ -39,9 +39,18 @@ void TurnFromHeadingChange(double d, double& positive, double& negative) {
   else if (d > -360 && d < -270) positive = d + 360;
 }
 
+TTurn TurnBetween(double headingIn, double headingOut) {
+  TTurn turn;
+  TurnFromHeadingChange(headingOut - headingIn, turn.Positive, turn.Negative);
+  turn.Total = turn.Positive + turn.Negative;
+  return turn;
+}
+
 void T2DObject::TurnAngle() {
   ComputeHeadingIn();
   ComputeHeadingOut();
-  TurnFromHeadingChange(HeadingOut - HeadingIn, TurnPositive, TurnNegative);
-  Turn = TurnPositive + TurnNegative;
+  const TTurn turn = TurnBetween(HeadingIn, HeadingOut);
+  TurnPositive = turn.Positive;
+  TurnNegative = turn.Negative;
+  Turn = turn.Total;
 }

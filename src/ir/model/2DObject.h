@@ -28,3 +28,15 @@ struct T2DObject : T2DPoint {
 // The turn of a heading change d in (-360, 360) degrees, split into its
 // positive and negative part (one of them is 0).
 void TurnFromHeadingChange(double d, double& positive, double& negative);
+
+// Heading in degrees of the step from one point to the next; held when the
+// step is too short to have one. The step into a point and the step out of
+// the point before it give the same bits, so a walk along a track can reuse
+// the heading out of one point as the heading into the next.
+double StepHeading(const T2DPoint& from, const T2DPoint& to, double held);
+
+// The turn from heading in to heading out.
+struct TTurn {
+  double Positive = 0.0, Negative = 0.0, Total = 0.0;
+};
+TTurn TurnBetween(double headingIn, double headingOut);
