@@ -1,5 +1,6 @@
 #include "ir/model/2DObject.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -16,11 +17,19 @@ double HeadingDegrees(double dx, double dy) {
 
 }  // namespace
 
-double StepHeading(const T2DPoint& from, const T2DPoint& to, double held) {
+double THeadingMemo::Heading(double dx, double dy) {
+  const uint64_t x = std::bit_cast<uint64_t>(dx), y = std::bit_cast<uint64_t>(dy);
+  TEntry& e = entries_[size_t((x * 0x9E3779B97F4A7C15ull ^ y * 0xC2B2AE3D27D4EB4Full) >> (64 - kIndexBits))];
+  if (e.dx != x || e.dy != y) e = {x, y, HeadingDegrees(dx, dy)};
+  return e.heading;
+}
+
+double StepHeading(const T2DPoint& from, const T2DPoint& to, double held, THeadingMemo* memo) {
   // Negating a difference is exact, so from.DistanceTo(to) and
   // to.DistanceTo(from) are the same number.
-  if (from.DistanceTo(to.X, to.Y) > kStillTolerance) return HeadingDegrees(to.X - from.X, to.Y - from.Y);
-  return held;
+  if (!(from.DistanceTo(to.X, to.Y) > kStillTolerance)) return held;
+  const double dx = to.X - from.X, dy = to.Y - from.Y;
+  return memo ? memo->Heading(dx, dy) : HeadingDegrees(dx, dy);
 }
 
 void T2DObject::ComputeHeadingIn() { HeadingIn = StepHeading(PrevPoint, *this, HeadingIn); }

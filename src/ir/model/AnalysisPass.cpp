@@ -216,7 +216,7 @@ class TAnalysisWalk {
   void Turn(int32_t i) {
     if (lastTurn_ < 0) headingOut_ = StepHeading(Point(i - 1), Point(i), s_.HeadingIn);
     headingIn_ = headingOut_;
-    headingOut_ = StepHeading(Point(i), Point(i + 1), headingIn_);
+    headingOut_ = StepHeading(Point(i), Point(i + 1), headingIn_, &headings_);
     turn_ = TurnBetween(headingIn_, headingOut_);
     AddTurn();
     lastTurn_ = i;
@@ -319,6 +319,7 @@ class TAnalysisWalk {
   double accumulated_ = 0.0;  // turn towards the next completed rotation
   int32_t sinceRear_ = 0;     // records since the last rearing record
   double headingIn_ = 0.0, headingOut_ = 0.0;
+  THeadingMemo headings_;
   TTurn turn_;
   int32_t lastTurn_ = -1;  // the last record that turned
 };

@@ -86,17 +86,19 @@ bool TRegionLocator::BuildLattice() {
   return true;
 }
 
-bool TRegionLocator::Locate(const std::vector<double>& edges, double v, int32_t& hint) {
+bool TRegionLocator::Search(const std::vector<double>& edges, double v, int32_t& hint) {
   if (edges.size() < 2 || !(v >= edges.front() && v < edges.back())) return false;
+  // A step mostly leaves for a neighbouring interval.
+  for (const int32_t k : {hint + 1, hint - 1})
+    if (InInterval(edges, k, v)) {
+      hint = k;
+      return true;
+    }
   hint = int32_t(std::upper_bound(edges.begin(), edges.end(), v) - edges.begin()) - 1;
   return true;
 }
 
-std::span<const int32_t> TRegionLocator::Search(double x, double y) {
-  if (lattice_) {
-    if (!Locate(xEdges_, x, xHint_) || !Locate(yEdges_, y, yHint_)) return {};
-    return CellHolders();
-  }
+std::span<const int32_t> TRegionLocator::Tested(double x, double y) {
   tested_.clear();
   for (size_t r = 0; r < rectangles_.size(); ++r)
     if (rectangles_[r].Contains(x, y)) tested_.push_back(int32_t(r));

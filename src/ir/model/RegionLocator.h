@@ -21,23 +21,24 @@ class TRegionLocator {
   // Indices of the rectangles holding (x, y), rising; valid until the next
   // lookup.
   std::span<const int32_t> Holders(double x, double y) {
-    if (lattice_ && Within(xEdges_, x, xHint_) && Within(yEdges_, y, yHint_)) return CellHolders();
-    return Search(x, y);
-  }
-
- private:
-  static bool Within(const std::vector<double>& edges, double v, int32_t k) {
-    return size_t(k) + 1 < edges.size() && v >= edges[size_t(k)] && v < edges[size_t(k) + 1];
-  }
-  // The interval [edges[k], edges[k + 1]) holding v into hint; false when
-  // none does (v outside the edges, or NaN).
-  static bool Locate(const std::vector<double>& edges, double v, int32_t& hint);
-  std::span<const int32_t> CellHolders() const {
+    if (!lattice_) return Tested(x, y);
+    if (!Locate(xEdges_, x, xHint_) || !Locate(yEdges_, y, yHint_)) return {};
     const size_t cell = size_t(yHint_) * (xEdges_.size() - 1) + size_t(xHint_);
     return std::span<const int32_t>(holders_).subspan(size_t(cellStart_[cell]),
                                                       size_t(cellStart_[cell + 1] - cellStart_[cell]));
   }
-  std::span<const int32_t> Search(double x, double y);
+
+ private:
+  // The interval [edges[k], edges[k + 1]) holding v into hint; false when
+  // none does (v outside the edges, or NaN).
+  static bool Locate(const std::vector<double>& edges, double v, int32_t& hint) {
+    return InInterval(edges, hint, v) || Search(edges, v, hint);
+  }
+  static bool InInterval(const std::vector<double>& edges, int32_t k, double v) {
+    return k >= 0 && size_t(k) + 1 < edges.size() && v >= edges[size_t(k)] && v < edges[size_t(k) + 1];
+  }
+  static bool Search(const std::vector<double>& edges, double v, int32_t& hint);
+  std::span<const int32_t> Tested(double x, double y);
   bool BuildLattice();
 
   std::vector<TRectangle> rectangles_;

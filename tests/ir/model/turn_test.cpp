@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "ir/model/2DObject.h"
@@ -95,6 +96,26 @@ TEST(Turn, ReusedHeadingsAreTurnAnglesHeadings) {
     EXPECT_EQ(std::bit_cast<uint64_t>(o.Turn), std::bit_cast<uint64_t>(turn.Total)) << i;
     EXPECT_EQ(std::bit_cast<uint64_t>(o.TurnPositive), std::bit_cast<uint64_t>(turn.Positive)) << i;
   }
+}
+
+// Remembered headings have the bits of new ones, for more steps than the
+// memo holds, steps met again after others pushed them out, and steps that
+// differ only in the sign of a zero.
+TEST(Turn, RememberedHeadingsAreNewHeadings) {
+  std::vector<std::pair<double, double>> steps = {{0, -0.0}, {-0.0, 0}, {-0.0, -0.0}, {5, -0.0}, {5, 0}, {-5, 0}, {-5, -0.0}};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> beams(-40, 40);
+  for (int k = 0; k < 20000; ++k) steps.push_back({beams(random) * 27.8 / 5, beams(random) * 24.0 / 5});
+  THeadingMemo memo;
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [dx, dy] : steps) {
+      const T2DPoint from{12.5, 40.0}, to{12.5 + dx, 40.0 + dy};
+      ASSERT_EQ(std::bit_cast<uint64_t>(StepHeading(from, to, 7.0, &memo)),
+                std::bit_cast<uint64_t>(StepHeading(from, to, 7.0)))
+          << dx << "," << dy;
+      ASSERT_EQ(std::bit_cast<uint64_t>(memo.Heading(dx, dy)), std::bit_cast<uint64_t>(StepHeading({0, 0}, {dx, dy}, 0.0)))
+          << dx << "," << dy;
+    }
 }
 
 }  // namespace
