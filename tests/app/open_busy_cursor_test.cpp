@@ -2,9 +2,8 @@
 // main window's Open shows the busy cursor while it works and leaves none
 // behind, whether the file is refused or loaded.
 #include "app/MainForm.h"
-#include "app/Windows.h"
 #include "fixtures/IraWriter.h"
-#include "ir/IrTestFiles.h"
+#include "ir/ui/IRFormFixture.h"
 #include "ir/ui/IRForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
@@ -23,26 +22,18 @@ namespace {
 
 using TCursors = std::vector<std::optional<Qt::CursorShape>>;
 
-class OpenBusyCursorTest : public ::testing::Test {
+class OpenBusyCursorTest : public TIRFormFixture {
  protected:
-  void SetUp() override { CreateWindows(); }
-  void TearDown() override { DestroyWindows(); }
-
   QString WriteBytes(const std::string& name, const std::string& bytes) {
     const std::string path = folder.Path(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return QString::fromStdString(path);
   }
-  QString WriteRecording(const std::string& name) {
+  static TIraFixture TenMinutes() {
     TIraFixture recording;
     recording.Records = SimulatedAnimal(600 * 4, 5);
-    const std::string path = folder.Path(name);
-    recording.Write(path);
-    return QString::fromStdString(path);
+    return recording;
   }
-
-  TIrTestFolder folder;
-  TScriptedDialogs dialogs;
 };
 
 TEST_F(OpenBusyCursorTest, ARefusalIsMetUnderTheBusyCursorAndNoOpenLeavesItBehind) {
@@ -54,7 +45,7 @@ TEST_F(OpenBusyCursorTest, ARefusalIsMetUnderTheBusyCursorAndNoOpenLeavesItBehin
   } cases[] = {
       {"garbage", WriteBytes("garbage.ira", std::string(700, '\x5a')), true, false},
       {"empty", WriteBytes("empty.ira", ""), true, false},
-      {"recording", WriteRecording("good.ira"), false, true},
+      {"recording", Write("good.ira", TenMinutes()), false, true},
       {"garbage after a recording", WriteBytes("garbage2.ira", "not a recording"), true, true},
   };
   for (const auto& c : cases) {
@@ -63,7 +54,7 @@ TEST_F(OpenBusyCursorTest, ARefusalIsMetUnderTheBusyCursorAndNoOpenLeavesItBehin
     dialogs.MessageCursors.clear();
     dialogs.AnswerFile(c.path);
     ClickAsUser(MainForm->FileOpenBitBtn);
-    EXPECT_EQ(IRForm->IsRecordingLoaded(), c.loadedAfter);
+    EXPECT_EQ(form->IsRecordingLoaded(), c.loadedAfter);
     EXPECT_EQ(dialogs.MessageCursors, c.refused ? TCursors{Qt::WaitCursor} : TCursors{});
     EXPECT_EQ(OverrideCursorShape(), std::nullopt);
   }
