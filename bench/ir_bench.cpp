@@ -1,7 +1,7 @@
 // Infrared-beam recordings of an hour, a day and a week at 4 records per
 // second: the bare read and decode of the records, opening the file with
 // validation, opening and analysing it as the locomotion window does with its
-// default options, a new analysis of a recording already open, and building
+// default options (also as the first open in a fresh process), a new analysis of a recording already open, and building
 // its complete summary for default and for one-minute blocks, and binning it
 // into the circadian actogram's 5-minute bins.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
 #include "support/BenchRecordings.h"
+#include "support/FreshProcess.h"
 #include "support/PeakMemory.h"
 
 namespace {
@@ -39,11 +40,15 @@ void AnalyseWithDefaults(TSubjectData& s) { AnalyseInBlocks(s, DefaultBlocks(s))
 
 // A recording opened into a new subject set up for a mouse cage with the
 // window's 8 x 6 occupancy grid, as the first open of a session.
+bool OpenInto(TSubjectData& s, const std::string& path) {
+  ApplySpeciesGeometry(s, TSpecies::Mouse);
+  SetupOccupancyGrid(s, TSpecies::Mouse, 8, 6);
+  return OpenIRRecording(s, path, kMouseBeamGeometry).Ok();
+}
+
 std::unique_ptr<TSubjectData> Open(benchmark::State& state, const std::string& path) {
   auto s = std::make_unique<TSubjectData>();
-  ApplySpeciesGeometry(*s, TSpecies::Mouse);
-  SetupOccupancyGrid(*s, TSpecies::Mouse, 8, 6);
-  if (!OpenIRRecording(*s, path, kMouseBeamGeometry).Ok()) state.SkipWithError("the recording did not open");
+  if (!OpenInto(*s, path)) state.SkipWithError("the recording did not open");
   return s;
 }
 
@@ -65,14 +70,21 @@ void Load(benchmark::State& state, int64_t seconds) {
   ReportPeakMemory(state);
 }
 
+// One open and analysis as the locomotion window's, in this process or in a
+// fresh one.
+bool LoadAndAnalyseOnce(const std::string& path) {
+  auto s = std::make_unique<TSubjectData>();
+  if (!OpenInto(*s, path)) return false;
+  AnalyseWithDefaults(*s);
+  benchmark::DoNotOptimize(s->Blocks.data());
+  return true;
+}
+
 void LoadAndAnalyse(benchmark::State& state, int64_t seconds) {
   const std::string& path = GeneratedIraFile(seconds);
   ResetPeakMemory();
-  for (auto _ : state) {
-    const std::unique_ptr<TSubjectData> s = Open(state, path);
-    AnalyseWithDefaults(*s);
-    benchmark::DoNotOptimize(s->Blocks.data());
-  }
+  for (auto _ : state)
+    if (!LoadAndAnalyseOnce(path)) state.SkipWithError("the recording did not open");
   ReportPeakMemory(state);
 }
 
@@ -136,6 +148,7 @@ const bool registered = [] {
     RegisterStep("ira", length, "read", Read);
     RegisterStep("ira", length, "load", Load);
     RegisterStep("ira", length, "load+analyse", LoadAndAnalyse);
+    RegisterFreshStep("ira", length, "load+analyse", GeneratedIraFile, LoadAndAnalyseOnce);
     RegisterStep("ira", length, "analyse", Analyse);
     RegisterStep("ira", length, "summary", SummaryOfDefaultBlocks);
     RegisterStep("ira", length, "summary-1min", SummaryOfMinutes);

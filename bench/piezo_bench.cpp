@@ -1,6 +1,7 @@
 // Piezo recordings of an hour, a day and a week at 100 samples per second:
 // the bare read of the file, loading it, and loading it with the automatic
-// scoring that follows, each into new objects as the first open of a session.
+// scoring that follows, each into new objects as the first open of a session,
+// and that also as the first open in a fresh process.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "sleep/file/PiezoReader.h"
 #include "sleep/scoring/AutoScore.h"
 #include "support/BenchRecordings.h"
+#include "support/FreshProcess.h"
 #include "support/PeakMemory.h"
 
 namespace {
@@ -20,9 +22,7 @@ struct TLoadedPiezo {
   TPFile File;
   int32_t Version = 0;
 
-  void Load(benchmark::State& state, const std::string& path) {
-    if (!Reader.Load(path, Header, File, Version).Loaded) state.SkipWithError("the recording was refused");
-  }
+  bool Load(const std::string& path) { return Reader.Load(path, Header, File, Version).Loaded; }
 };
 
 void Read(benchmark::State& state, int64_t seconds) {
@@ -44,23 +44,27 @@ void Load(benchmark::State& state, int64_t seconds) {
   ResetPeakMemory();
   for (auto _ : state) {
     TLoadedPiezo piezo;
-    piezo.Load(state, path);
+    if (!piezo.Load(path)) state.SkipWithError("the recording was refused");
     benchmark::DoNotOptimize(piezo.File.Samples.data());
   }
   ReportPeakMemory(state);
 }
 
+// One load with its automatic scoring, in this process or in a fresh one.
+bool LoadAndScoreOnce(const std::string& path) {
+  TLoadedPiezo piezo;
+  TScores scores;
+  if (!piezo.Load(path)) return false;
+  ScoreLoadedRecording(scores, piezo.File, piezo.Header.SamplesPerSecond, path + ".none.psf");
+  benchmark::DoNotOptimize(scores.States.data());
+  return true;
+}
+
 void LoadAndScore(benchmark::State& state, int64_t seconds) {
   const std::string& path = GeneratedPizFile(seconds);
-  const std::string noScoreFile = path + ".none.psf";
   ResetPeakMemory();
-  for (auto _ : state) {
-    TLoadedPiezo piezo;
-    TScores scores;
-    piezo.Load(state, path);
-    ScoreLoadedRecording(scores, piezo.File, piezo.Header.SamplesPerSecond, noScoreFile);
-    benchmark::DoNotOptimize(scores.States.data());
-  }
+  for (auto _ : state)
+    if (!LoadAndScoreOnce(path)) state.SkipWithError("the recording was refused");
   ReportPeakMemory(state);
 }
 
@@ -69,6 +73,7 @@ const bool registered = [] {
     RegisterStep("piz", length, "read", Read);
     RegisterStep("piz", length, "load", Load);
     RegisterStep("piz", length, "load+score", LoadAndScore);
+    RegisterFreshStep("piz", length, "load+score", GeneratedPizFile, LoadAndScoreOnce);
   }
   return true;
 }();

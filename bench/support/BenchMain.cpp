@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "support/FreshProcess.h"
 #include "support/StepReport.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,9 @@ bool TakeKeepMemoryFlag(int& argc, char** argv) {
 // (--benchmark_format does not apply; --benchmark_out still writes a file),
 // then the step table.
 int main(int argc, char** argv) {
+  // A fresh step's child opens one recording and needs neither Qt nor the
+  // benchmark library.
+  if (const std::optional<int> status = RunFreshOpenIfAsked(argc, argv)) return *status;
   if (TakeKeepMemoryFlag(argc, argv)) {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);

@@ -59,8 +59,12 @@ TGeneratedFiles& Files() {
 const std::string& GeneratedIraFile(int64_t seconds) { return Files().Get(seconds, ".ira"); }
 const std::string& GeneratedPizFile(int64_t seconds) { return Files().Get(seconds, ".piz"); }
 
+std::string StepName(const char* kind, const TRecordingLength& length, const char* step) {
+  return std::string(kind) + "/" + length.Name + "/" + step;
+}
+
 benchmark::internal::Benchmark* RegisterStep(const char* kind, const TRecordingLength& length, const char* step,
                                              TStepFunction fn) {
-  const std::string name = std::string(kind) + "/" + length.Name + "/" + step;
+  const std::string name = StepName(kind, length, step);
   return benchmark::RegisterBenchmark(name.c_str(), fn, length.Seconds)->Unit(benchmark::kMillisecond);
 }

@@ -19,6 +19,9 @@ inline constexpr TRecordingLength kRecordingLengths[] = {{"hour", 3600}, {"day",
 const std::string& GeneratedIraFile(int64_t seconds);
 const std::string& GeneratedPizFile(int64_t seconds);
 
+// The name of a benchmark: "kind/length/step".
+std::string StepName(const char* kind, const TRecordingLength& length, const char* step);
+
 // Registers fn(state, seconds) as the benchmark "kind/length/step" in
 // milliseconds. The run's closing report sets every step of a kind and length
 // beside its step "read".

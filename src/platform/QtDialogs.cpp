@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/FileFilter.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ QString RunFileDialog(const TFileRequest& request, QFileDialog::AcceptMode mode)
     dialog.selectNameFilter(filters[request.FilterIndex - 1]);
   if (!request.DefaultExt.isEmpty()) dialog.setDefaultSuffix(request.DefaultExt);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+  const TAskingCursor asking;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }
@@ -56,6 +58,7 @@ TMessageButton TQtDialogs::ShowMessageBox(const TMessage& message) {
   box.setTextFormat(Qt::PlainText);
   for (const auto& [ours, qt] : buttons)
     if (message.Buttons & ours) box.addButton(qt);
+  const TAskingCursor asking;
   const int pressed = box.exec();
   for (const auto& [ours, qt] : buttons)
     if (pressed == qt) return ours;

@@ -1,5 +1,14 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QCursor>
+
+std::optional<Qt::CursorShape> OverrideCursorShape() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  if (!cursor) return std::nullopt;
+  return cursor->shape();
+}
+
 TScriptedDialogs::TScriptedDialogs() : previous_(InstallDialogSeam(this)) {}
 
 TScriptedDialogs::~TScriptedDialogs() { InstallDialogSeam(previous_); }
@@ -23,6 +32,7 @@ QString TScriptedDialogs::SaveFile(const TFileRequest& request) {
 
 TMessageButton TScriptedDialogs::ShowMessageBox(const TMessage& message) {
   Messages.push_back(message);
+  MessageCursors.push_back(OverrideCursorShape());
   if (!messageAnswers_.empty()) {
     const TMessageButton answer = messageAnswers_.front();
     messageAnswers_.pop_front();

@@ -2,8 +2,15 @@
 
 #include "platform/DialogSeam.h"
 
+#include <Qt>
+
 #include <deque>
+#include <optional>
 #include <vector>
+
+// The shape of the application's override cursor, or none when the windows
+// show their own.
+std::optional<Qt::CursorShape> OverrideCursorShape();
 
 // Answers the program's dialogs from a script and records every dialog it was
 // asked to show. Installed for its lifetime; the seam it replaced comes back
@@ -29,6 +36,9 @@ class TScriptedDialogs : public TDialogSeam {
   std::vector<TFileRequest> OpenRequests;
   std::vector<TFileRequest> SaveRequests;
   std::vector<TMessage> Messages;
+  // The override cursor at the moment each message was shown, beside Messages:
+  // whether the work that led to it was showing the busy cursor.
+  std::vector<std::optional<Qt::CursorShape>> MessageCursors;
 
  private:
   QString NextFile();
