@@ -19,7 +19,13 @@ double HeadingDegrees(double dx, double dy) {
 
 double THeadingMemo::Heading(double dx, double dy) {
   const uint64_t x = std::bit_cast<uint64_t>(dx), y = std::bit_cast<uint64_t>(dy);
-  TEntry& e = entries_[size_t((x * 0x9E3779B97F4A7C15ull ^ y * 0xC2B2AE3D27D4EB4Full) >> (64 - kIndexBits))];
+  // An animal stepping to and fro makes steps that differ only in their two
+  // sign bits: y is rotated so that they cannot cancel, then mixed.
+  uint64_t h = x ^ std::rotl(y, 31);
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  TEntry& e = entries_[size_t(h >> (64 - kIndexBits))];
   if (e.dx != x || e.dy != y) e = {x, y, HeadingDegrees(dx, dy)};
   return e.heading;
 }

@@ -43,7 +43,7 @@ class THeadingMemo {
     uint64_t dx = 0, dy = 0;  // the step (+0, +0) heads 0, as a new entry says
     double heading = 0.0;
   };
-  static constexpr int kIndexBits = 12;
+  static constexpr int kIndexBits = 14;
   std::vector<TEntry> entries_ = std::vector<TEntry>(size_t(1) << kIndexBits);
 };
 
