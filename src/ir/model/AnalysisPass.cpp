@@ -38,8 +38,7 @@ class TAnalysisWalk {
         turning_(s.UseX == 1 && s.UseY == 1),
         countRearing_(s.CountRearing == 1),
         secondsPerRecord_(1.0f / float(s.RecordRate)),
-        zones_(std::vector<TRectangle>(s.Zones.begin(), s.Zones.begin() + zoneCount)),
-        cells_(s.Grid.Cells) {
+        places_(ZonesAndCells(s, zoneCount)) {
     inside_.reserve(size_t(zoneCount));
   }
 
@@ -71,6 +70,12 @@ class TAnalysisWalk {
   }
 
  private:
+  static std::vector<TRectangle> ZonesAndCells(const TSubjectData& s, int32_t zoneCount) {
+    std::vector<TRectangle> places(s.Zones.begin(), s.Zones.begin() + zoneCount);
+    places.insert(places.end(), s.Grid.Cells.begin(), s.Grid.Cells.end());
+    return places;
+  }
+
   T2DPoint Point(int32_t i) const { return T2DPoint{xs_[i], ys_[i]}; }
 
   bool SamePoint(int32_t a, int32_t b) const {
@@ -110,7 +115,10 @@ class TAnalysisWalk {
 
   // The zones holding the point now, after those of the previous record.
   void Locate(double x, double y) {
-    const std::span<const int32_t> now = zones_.Holders(x, y);
+    // One lookup finds both: zones come first among the places, then cells.
+    const std::span<const int32_t> places = places_.Holders(x, y);
+    const auto firstCell = std::lower_bound(places.begin(), places.end(), zoneCount_);
+    const std::span<const int32_t> now(places.begin(), firstCell);
     for (int32_t z : inside_)
       if (!std::binary_search(now.begin(), now.end(), z)) s_.Zones[size_t(z)].Inside = 0;
     for (int32_t z : now) {
@@ -126,7 +134,7 @@ class TAnalysisWalk {
     }
     inside_.assign(now.begin(), now.end());
     if (!inside_.empty()) s_.CurrentZone = inside_.back();
-    cellsHolding_ = cells_.Holders(x, y);
+    cellsHolding_ = std::span<const int32_t>(firstCell, places.end());
   }
 
   // n records at the located point: time in its zones and cells.
@@ -136,9 +144,10 @@ class TAnalysisWalk {
       zone.Whole.InsideRecords += n;
       if (TBlockData* b = ZoneBlock(zone)) b->InsideRecords += n;
     }
-    for (int32_t c : cellsHolding_) {
-      AddSeconds(s_.Grid.Total.Occupancy[size_t(c)], n);
-      if (blockGrid_) AddSeconds(blockGrid_->Occupancy[size_t(c)], n);
+    for (int32_t place : cellsHolding_) {
+      const size_t c = size_t(place - zoneCount_);
+      AddSeconds(s_.Grid.Total.Occupancy[c], n);
+      if (blockGrid_) AddSeconds(blockGrid_->Occupancy[c], n);
     }
   }
 
@@ -304,9 +313,9 @@ class TAnalysisWalk {
   const bool position_, turning_, countRearing_;
   const float secondsPerRecord_;
   uint8_t rearMask_ = 0;
-  TRegionLocator zones_, cells_;
+  TRegionLocator places_;
   std::vector<int32_t> inside_;               // zones holding the located point
-  std::span<const int32_t> cellsHolding_;     // occupancy cells holding it
+  std::span<const int32_t> cellsHolding_;     // occupancy cells holding it, as places
   TBlockData* block_ = nullptr;
   TGridData* blockGrid_ = nullptr;
   TRegion* zone_ = nullptr;
