@@ -113,7 +113,8 @@ class TAnalysisWalk {
     return s_.CurrentBlock < int32_t(zone.Blocks.size()) ? &zone.Blocks[size_t(s_.CurrentBlock)] : nullptr;
   }
 
-  // The zones holding the point now, after those of the previous record.
+  // The zones and occupancy cells holding a new point: zones no longer
+  // holding it are left, zones newly holding it entered.
   void Locate(double x, double y) {
     // One lookup finds both: zones come first among the places, then cells.
     const std::span<const int32_t> places = places_.Holders(x, y);
@@ -220,11 +221,15 @@ class TAnalysisWalk {
   // across them, where the smoothed track does not exist.
   bool Turns(int32_t i) const { return turning_ && i > first_ && i < windowEnd_ - 1; }
 
-  // The turn at record i. The heading into it is the heading out of the
-  // record before (the same step); the first turning record works it out.
-  void Turn(int32_t i) {
+  // The heading into record i is the heading out of the record before (the
+  // same step); the first turning record works it out.
+  void HeadInto(int32_t i) {
     if (lastTurn_ < 0) headingOut_ = StepHeading(Point(i - 1), Point(i), s_.HeadingIn);
     headingIn_ = headingOut_;
+  }
+
+  void Turn(int32_t i) {
+    HeadInto(i);
     headingOut_ = StepHeading(Point(i), Point(i + 1), headingIn_, &headings_);
     turn_ = TurnBetween(headingIn_, headingOut_);
     AddTurn();
@@ -295,8 +300,7 @@ class TAnalysisWalk {
     // once as they would n times.
     const int32_t lastTurn = std::min(i + n, windowEnd_ - 1) - 1;
     if (lastTurn >= i && Turns(lastTurn)) {
-      if (lastTurn_ < 0) headingOut_ = StepHeading(Point(i - 1), Point(i), s_.HeadingIn);
-      headingIn_ = headingOut_;
+      HeadInto(i);
       turn_ = TurnBetween(headingIn_, headingOut_);
       AddTurn();
       lastTurn_ = lastTurn;
