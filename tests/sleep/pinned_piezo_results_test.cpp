@@ -17,7 +17,6 @@
 #include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/AutoScore.h"
 #include "sleep/scoring/SleepSummary.h"
-#include "sleep/viewer/ConvertedSignal.h"
 #include "sleep/viewer/ExpandedTrace.h"
 #include "sleep/viewer/PageEnvelope.h"
 
@@ -49,10 +48,10 @@ class TFnv1a {
 };
 
 // The signal the viewer and scoring see, over the whole length (padding too).
-std::vector<float> Shown(const TPFile& file) { return file.Samples; }
+std::vector<float> Shown(const TPFile& file) { return file.ShownSamples(0, file.ShownLength()); }
 
-void ShowRaw(TPFile& file) { file.CopySamples(int(file.RawSamples.size())); }
-void ShowConverted(TPFile& file) { ShowConvertedSignal(file.RawSamples, file.Samples); }
+void ShowRaw(TPFile& file) { file.CopySamples(); }
+void ShowConverted(TPFile& file) { file.ConvertSamples(); }
 
 uint64_t HashOf(const std::vector<float>& values) {
   TFnv1a h;
@@ -107,16 +106,15 @@ uint64_t SummaryHash(TScores& scores, int blockMinutes, TSummaryUnit unit) {
 // middle and the last page, and the expanded trace around epochs at the start,
 // inside and at the end (one past the last: scoring finished).
 uint64_t PicturesHash(const TPFile& file, int samplesPerEpoch) {
-  const std::vector<float> samples = Shown(file);
   TFnv1a h;
   const int n = file.EpochCount;
   for (int page : {0, 36, LastPage(n), LastPage(n) + 1}) {
-    const TPageEnvelope envelope = PageEnvelope(samples, samplesPerEpoch, n, page);
+    const TPageEnvelope envelope = PageEnvelope(file, samplesPerEpoch, n, page);
     h.Values(envelope.Max);
     h.Values(envelope.Min);
   }
   for (int epoch : {0, 1, 4321, n - 1, n}) {
-    for (const TTraceColumn& c : ExpandedTrace(samples, samplesPerEpoch, n, epoch, 1200)) {
+    for (const TTraceColumn& c : ExpandedTrace(file, samplesPerEpoch, n, epoch, 1200)) {
       h.Value(c.X);
       h.Value(c.First);
       h.Value(c.Last);
