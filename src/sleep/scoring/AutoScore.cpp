@@ -22,20 +22,21 @@ constexpr int kLanes = 8;
 // minima run in integers (which the compiler vectorises) and are exactly the
 // sums a pass over the values as doubles gives: no partial sum of an epoch
 // comes near 2^53.
-int32_t SumOf(const int16_t* v, int n) {
-  int32_t sum = 0;
-  for (int i = 0; i < n; ++i) sum += v[i];
-  return sum;
-}
-int16_t MaxOf(const int16_t* v, int n) {
-  int16_t hi = v[0];
-  for (int i = 1; i < n; ++i) hi = std::max(hi, v[i]);
-  return hi;
-}
-int16_t MinOf(const int16_t* v, int n) {
-  int16_t lo = v[0];
-  for (int i = 1; i < n; ++i) lo = std::min(lo, v[i]);
-  return lo;
+struct TRunStats {
+  int32_t Sum = 0, Hi = 0, Lo = 0;
+};
+
+// Of n >= 1 values, in one pass (all in 32-bit lanes, which the compiler
+// vectorises together).
+TRunStats StatsOf(const int16_t* v, int n) {
+  int32_t sum = 0, hi = v[0], lo = v[0];
+  for (int i = 0; i < n; ++i) {
+    const int32_t x = v[i];
+    sum += x;
+    hi = std::max(hi, x);
+    lo = std::min(lo, x);
+  }
+  return {sum, hi, lo};
 }
 
 // Everything of an epoch but its SD, from its `length` (at least 1) activity
@@ -43,20 +44,25 @@ int16_t MinOf(const int16_t* v, int n) {
 // reads 0.
 void MeasureEpoch(const int16_t* epoch, int length, int sub, TSeg& seg, double* means, double* maxima,
                   double* minima) {
-  int32_t sum = 0;
+  TRunStats all{0, epoch[0], epoch[0]};
+  auto add = [&all](const TRunStats& part) {
+    all.Sum += part.Sum;
+    all.Hi = std::max(all.Hi, part.Hi);
+    all.Lo = std::min(all.Lo, part.Lo);
+  };
   for (int j = 0; j < kSubEpochCount; ++j) {
-    const int16_t* values = epoch + j * sub;
-    const int32_t subSum = sub > 0 ? SumOf(values, sub) : 0;
-    sum += subSum;
-    means[j] = sub > 0 ? double(subSum) / sub : 0.0;
-    maxima[j] = sub > 0 ? MaxOf(values, sub) : 0.0;
-    minima[j] = sub > 0 ? MinOf(values, sub) : 0.0;
+    const TRunStats part = sub > 0 ? StatsOf(epoch + j * sub, sub) : TRunStats{};
+    means[j] = sub > 0 ? double(part.Sum) / sub : 0.0;
+    maxima[j] = part.Hi;
+    minima[j] = part.Lo;
+    if (sub > 0) add(part);
   }
+  // The values after the last whole sub-epoch.
   const int rest = kSubEpochCount * sub;
-  sum += SumOf(epoch + rest, length - rest);
-  seg.Mean = double(sum) / length;
-  seg.Max = MaxOf(epoch, length);
-  seg.Min = MinOf(epoch, length);
+  if (rest < length) add(StatsOf(epoch + rest, length - rest));
+  seg.Mean = double(all.Sum) / length;
+  seg.Max = all.Hi;
+  seg.Min = all.Lo;
   seg.MeanOfSubMax = ArrayMean(maxima, kSubEpochCount);
   seg.MaxOfMeans = ArrayMax(means, kSubEpochCount);
   seg.MinOfMeans = ArrayMin(means, kSubEpochCount);
@@ -67,13 +73,18 @@ void MeasureEpoch(const int16_t* epoch, int length, int sub, TSeg& seg, double* 
 }
 
 // The SDs of up to kLanes epochs whose activity lies `length` apart from
-// `values` on: each sum of squares in sample order from 0.0.
-void MeasureSpreads(const int16_t* values, int length, TSeg* segs, int lanes) {
+// `values` on: each sum of squares in sample order from 0.0. The values are
+// first interleaved (sample k of every lane side by side) so that one vector
+// load feeds all lanes.
+void MeasureSpreads(const int16_t* __restrict values, int length, int16_t* __restrict interleaved, TSeg* segs,
+                    int lanes) {
+  for (int k = 0; k < length; ++k)
+    for (int j = 0; j < kLanes; ++j) interleaved[k * kLanes + j] = values[j * length + k];
   double means[kLanes] = {}, squares[kLanes] = {};
   for (int j = 0; j < lanes; ++j) means[j] = segs[j].Mean;
   for (int k = 0; k < length; ++k)
     for (int j = 0; j < kLanes; ++j) {
-      const double d = double(values[j * length + k]) - means[j];
+      const double d = double(interleaved[k * kLanes + j]) - means[j];
       squares[j] += d * d;
     }
   for (int j = 0; j < lanes; ++j) segs[j].SD = length > 1 ? std::sqrt(squares[j] / (length - 1)) : 0.0;
@@ -87,7 +98,7 @@ void MeasureEpochs(TScores& scores, const int8_t* raw, int epochCount, int sampl
   const int sub = length / kSubEpochCount;
   // The activity of kLanes epochs, one after the other; lanes past the last
   // epoch stay zero and their results are not kept.
-  std::vector<int16_t> activity(size_t(length) * kLanes, 0);
+  std::vector<int16_t> activity(size_t(length) * kLanes, 0), interleaved(activity.size());
   for (int first = 0; first < epochCount; first += kLanes) {
     const int lanes = std::min(kLanes, epochCount - first);
     for (int j = 0; j < lanes; ++j) {
@@ -97,7 +108,7 @@ void MeasureEpochs(TScores& scores, const int8_t* raw, int epochCount, int sampl
       MeasureEpoch(values, length, sub, scores.Segs[size_t(first + j)], scores.SubMeans.data(),
                    scores.SubMaxima.data(), scores.SubMinima.data());
     }
-    MeasureSpreads(activity.data(), length, scores.Segs.data() + first, lanes);
+    MeasureSpreads(activity.data(), length, interleaved.data(), scores.Segs.data() + first, lanes);
   }
   // The work buffer holds the last epoch, as it always has.
   const int64_t last = int64_t(epochCount - 1) * length;
