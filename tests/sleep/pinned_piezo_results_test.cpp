@@ -32,6 +32,10 @@ class TFnv1a {
   void Value(const T& value) {
     Bytes(&value, sizeof value);
   }
+  template <typename... T>
+  void Fields(const T&... values) {
+    (Value(values), ...);
+  }
   template <typename T>
   void Values(const std::vector<T>& values) {
     Value(values.size());
@@ -86,13 +90,8 @@ uint64_t SummaryHash(TScores& scores, int blockMinutes, TSummaryUnit unit) {
   h.Value(summary.BlockCount);
   h.Text(summary.Table.Text());
   for (const auto* points : {&summary.Wake, &summary.Sleep})
-    for (const TSummaryPoint& p : *points) {
-      h.Value(p.X);
-      h.Value(p.Y);
-    }
-  h.Value(summary.XMinimum);
-  h.Value(summary.XMaximum);
-  h.Value(summary.YMaximum);
+    for (const TSummaryPoint& p : *points) h.Fields(p.X, p.Y);
+  h.Fields(summary.XMinimum, summary.XMaximum, summary.YMaximum);
   h.Text(summary.WakeTitle);
   h.Text(summary.SleepTitle);
   h.Values(scores.BlockWake);
@@ -114,13 +113,8 @@ uint64_t PicturesHash(const TPFile& file, int samplesPerEpoch) {
     h.Values(envelope.Min);
   }
   for (int epoch : {0, 1, 4321, n - 1, n}) {
-    for (const TTraceColumn& c : ExpandedTrace(file, samplesPerEpoch, n, epoch, 1200)) {
-      h.Value(c.X);
-      h.Value(c.First);
-      h.Value(c.Last);
-      h.Value(c.Min);
-      h.Value(c.Max);
-    }
+    for (const TTraceColumn& c : ExpandedTrace(file, samplesPerEpoch, n, epoch, 1200))
+      h.Fields(c.X, c.First, c.Last, c.Min, c.Max);
   }
   return h.Hash();
 }
