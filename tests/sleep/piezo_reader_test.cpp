@@ -173,6 +173,24 @@ TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   EXPECT_EQ(std::vector<int8_t>(l.File.RawSamples.begin(), l.File.RawSamples.begin() + 8), expected);
 }
 
+TEST(PiezoReader, TwoByteSamplesAreDecodedAcrossReadChunks) {
+  // The reader decodes two-byte samples a chunk at a time: counts around and
+  // well past a chunk's 32768 samples each come out whole and in order.
+  TTestFolder folder;
+  for (int count : {32767, 32768, 32769, 100003}) {
+    SCOPED_TRACE(count);
+    TPiezoFixture fixture;
+    fixture.SampleFormat = 2;
+    for (int i = 0; i < count; ++i) fixture.Samples.push_back(int16_t(i * 2654435761u >> 16));
+    const TLoaded l = WriteAndLoad(folder.File("long.piz"), fixture);
+    ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
+    ASSERT_EQ(l.File.SampleCount, count);
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(l.File.RawSamples[size_t(i)], int8_t(fixture.Samples[size_t(i)] >> 8)) << i;
+    EXPECT_EQ(l.File.RawSamples[size_t(count)], 0);  // the padding
+  }
+}
+
 TEST(PiezoReader, ADayAtOneHundredSamplesPerSecondHasItsWholeEpochs) {
   TPiezoFixture fixture;
   fixture.Samples.assign(8640000, 3);
