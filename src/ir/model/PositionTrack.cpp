@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/stats/Statistics.h"
+#include "common/LargeBuffer.h"
 #include "ir/model/BeamDecoding.h"
 #include "ir/model/SubjectData.h"
 
@@ -55,7 +56,7 @@ void TSubjectData::ComputePositions() {
   const int32_t last = std::clamp<int32_t>(WindowLast, first, int32_t(count));
   const bool positions = UseX == 1 || UseY == 1;
   for (std::vector<double>* track : {&RawX, &SmoothX, &SmoothY}) {
-    track->resize(n);
+    ResizeLarge(*track, n);
     if (positions) {
       std::fill(track->begin(), track->begin() + first, 0.0);
       std::fill(track->begin() + last, track->end(), 0.0);
