@@ -33,7 +33,8 @@ TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeom
   PlaceHeaderBeams(s, g, topFrameToo);
   s.Records = std::move(rec.Records);
   ResizeLarge(s.Points, size_t(s.RecordCount));
-  std::fill(s.Points.begin(), s.Points.end(), TDataPoint{});
+  std::fill(s.Points.begin(), s.Points.end(), TTrackEntry{});
+  s.PositionTable = TPositionTable{};
   s.SetSlotCount(s.RecordingSeconds / s.SlotSeconds + 1);
   s.SetAnalysisWindow(0, s.RecordCount);
   s.ComputePositions();

@@ -34,8 +34,8 @@ TEST(PositionTrack, HoldRulesOfUndecodableRecords) {
   s.ComputePositions();
   const double expected[][2] = {{105, 65}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(4), YAt(0)}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, expected[i][0]) << i;
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, expected[i][1]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).X, expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).Y, expected[i][1]) << i;
   }
 
   // One axis off: that axis is the start point, the other holds on its own.
@@ -43,17 +43,17 @@ TEST(PositionTrack, HoldRulesOfUndecodableRecords) {
   s.ComputePositions();
   const double ys[] = {65, YAt(4), YAt(4), YAt(0), YAt(0)};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.Points[size_t(i)].X, 105) << i;
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, ys[i]) << i;
+    EXPECT_EQ(s.PositionAt(size_t(i)).X, 105) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).Y, ys[i]) << i;
   }
   s.UseX = 1;
   s.UseY = 0;
   s.ComputePositions();
   const double xs[] = {105, XAt(2), XAt(4), XAt(4), XAt(4)};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, xs[i]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).X, xs[i]) << i;
     // Record 0 decodes no Y, but Y is off anyway: the start Y throughout.
-    EXPECT_EQ(s.Points[size_t(i)].Y, 65) << i;
+    EXPECT_EQ(s.PositionAt(size_t(i)).Y, 65) << i;
   }
 }
 
