@@ -17,7 +17,7 @@ bool HasMoved(const T2DPoint& from, double x, double y) {
 void TSubjectData::AnalyzeRecords() {
   ClearBlocks();
   Grid.Clear();
-  for (TDataPoint& p : Points) p.Clear();
+  for (TTrackEntry& e : Points) e.Moved = e.Rearing = 0;
   // A repeated analysis must give the same numbers: start as a new subject.
   T2DObject::Clear();
   Turn = TurnPositive = TurnNegative = 0.0;
@@ -33,7 +33,7 @@ void TSubjectData::AnalyzeRecords() {
                                               Points.size(), SmoothX.size(), SmoothY.size()}));
   const int32_t first = std::clamp(WindowFirst, 0, available);
   const int32_t windowEnd = std::clamp(WindowLast, first, available);
-  Freez.Points.resize(size_t(windowEnd));
+  Freez.Points.resize(size_t(std::min(windowEnd, TFreez::kMostRecords)));
   for (TDataPoint& p : Freez.Points) p.Clear();
   if (RecordRate < 1 || BlockLength < 1 || first == windowEnd) {
     ComputeBlocks();
@@ -56,6 +56,8 @@ void TSubjectData::AnalyzeRecords() {
   X = UseX == 0 ? StartX : SmoothX[size_t(first)];
   Y = UseY == 0 ? StartY : SmoothY[size_t(first)];
   PrevPosition = CheckPosition = T2DPoint{X, Y};
+  PassFirst = first;
+  PassStart = PrevPosition;
   int64_t k = 0;
   double sinceCheck = 0.0;  // D: distance since the last one-second check
   double accumulated = 0.0;  // A: turn towards the next completed rotation
@@ -117,8 +119,7 @@ void TSubjectData::AnalyzeRecords() {
 
     if (Moved) {
       const double d = PrevPosition.DistanceTo(X, Y);
-      Points[size_t(i)].Moved = 1;
-      Points[size_t(i)].Distance = d;
+      Points[size_t(i)].Moved = 1;  // PointAt derives the distance d again
       ++block.MovedRecords;
       block.Distance += d;
       if (zoneBlock) {
