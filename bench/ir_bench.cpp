@@ -137,7 +137,7 @@ void BinCircadian(benchmark::State& state, int64_t seconds) {
   ResetPeakMemory();
   for (auto _ : state) {
     PrepareCircadianData(data, source);
-    BinActivity(data, s->Points, s->RecordCount, s->RecordRate);
+    BinActivity(data, *s);
     benchmark::DoNotOptimize(data.Segments.data());
   }
   ReportPeakMemory(state);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/LargeBuffer.h"
 #include "sleep/file/PiezoReader.h"
 #include "sleep/scoring/AutoScore.h"
 #include "support/BenchRecordings.h"
@@ -30,7 +31,9 @@ void Read(benchmark::State& state, int64_t seconds) {
   const size_t size = std::filesystem::file_size(path);
   ResetPeakMemory();
   for (auto _ : state) {
-    std::vector<char> bytes(size);
+    // Storage taken as the reader takes it, so the ratio compares like with like.
+    std::vector<char> bytes;
+    ResizeLarge(bytes, size);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f || std::fread(bytes.data(), 1, size, f) != size) state.SkipWithError("the recording was not read");
     if (f) std::fclose(f);
@@ -45,7 +48,7 @@ void Load(benchmark::State& state, int64_t seconds) {
   for (auto _ : state) {
     TLoadedPiezo piezo;
     if (!piezo.Load(path)) state.SkipWithError("the recording was refused");
-    benchmark::DoNotOptimize(piezo.File.Samples.data());
+    benchmark::DoNotOptimize(piezo.File.RawSamples.data());
   }
   ReportPeakMemory(state);
 }

@@ -82,8 +82,9 @@ TEST(AutoScore, EightEpochsGoThroughEveryRulePass) {
   scores.States[8] = W;  // past the last epoch: left alone
   AutoScore(scores, r.File, r.Header.SamplesPerSecond);
 
-  for (size_t i = 0; i < kEightEpochs.size(); ++i) ASSERT_EQ(r.File.Samples[i], float(kEightEpochs[i])) << i;
-  EXPECT_EQ(r.File.Samples[80], 5.0f);  // activity also past the last whole epoch
+  const std::vector<float> shown = r.File.ShownSamples(0, r.File.ShownLength());
+  for (size_t i = 0; i < kEightEpochs.size(); ++i) ASSERT_EQ(shown[i], float(kEightEpochs[i])) << i;
+  EXPECT_EQ(shown[80], 5.0f);  // activity also past the last whole epoch
   const TSeg& six = scores.Segs[6];
   EXPECT_DOUBLE_EQ(six.Mean, 6.8);
   EXPECT_DOUBLE_EQ(six.SD, std::sqrt(25.6 / 9));
@@ -126,9 +127,13 @@ TEST(AutoScore, EightEpochsGoThroughEveryRulePass) {
 TEST(AutoScore, ActivityKeepsTheSignOfTheFirstSampleOnly) {
   const std::vector<int8_t> raw = {-20, -3, 4, -5, 10, -128, 127, -5, 0};
   std::vector<float> activity(raw.size(), -99.0f);
-  ComputeActivity(raw.data(), activity.data(), int(raw.size()));
+  DeriveSignal(TShownSignal::Activity, raw.data(), 0, int64_t(raw.size()), activity.data());
   EXPECT_EQ(activity, (std::vector<float>{-20, 3, 4, 5, 30, 125, 123, 0, 10}));
-  ComputeActivity(raw.data(), activity.data(), 0);  // nothing to read or write
+  DeriveSignal(TShownSignal::Activity, raw.data(), 0, 0, activity.data());  // nothing to read or write
+  // Any stretch alone gives the same values as the whole.
+  std::vector<int16_t> part(4, -99);
+  DeriveSignal(TShownSignal::Activity, raw.data(), 2, 6, part.data());
+  EXPECT_EQ(part, (std::vector<int16_t>{4, 5, 30, 125}));
 }
 
 struct TRuleCase {

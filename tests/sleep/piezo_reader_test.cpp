@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "fixtures/Bytes.h"
@@ -100,13 +102,14 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
     EXPECT_EQ(f.SamplesPerEpoch, c.rate * 10);
     EXPECT_EQ(f.EpochCount, count / (c.rate * 10));
     ASSERT_EQ(f.RawSamples.size(), size_t(count + c.rate * 1800));
-    ASSERT_EQ(f.Samples.size(), f.RawSamples.size());
+    ASSERT_EQ(f.ShownLength(), int64_t(f.RawSamples.size()));
     EXPECT_DOUBLE_EQ(f.StartDate, 46095.0);  // 2026-03-14
     EXPECT_DOUBLE_EQ(f.StartTime, (22 * 3600 + 30 * 60) / 86400.0);
     if (c.bytesPerSample == 1) {
       for (int i = 0; i < count; ++i) ASSERT_EQ(f.RawSamples[size_t(i)], c.fixture.Samples[size_t(i)]) << i;
     }
-    for (size_t i = 0; i < f.RawSamples.size(); ++i) ASSERT_EQ(f.Samples[i], float(f.RawSamples[i])) << i;
+    const std::vector<float> shown = f.ShownSamples(0, f.ShownLength());
+    for (size_t i = 0; i < f.RawSamples.size(); ++i) ASSERT_EQ(shown[i], float(f.RawSamples[i])) << i;
   }
 }
 
@@ -170,6 +173,24 @@ TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   EXPECT_EQ(std::vector<int8_t>(l.File.RawSamples.begin(), l.File.RawSamples.begin() + 8), expected);
 }
 
+TEST(PiezoReader, TwoByteSamplesAreDecodedAcrossReadChunks) {
+  // The reader decodes two-byte samples a chunk at a time: counts around and
+  // well past a chunk's 32768 samples each come out whole and in order.
+  TTestFolder folder;
+  for (int count : {32767, 32768, 32769, 100003}) {
+    SCOPED_TRACE(count);
+    TPiezoFixture fixture;
+    fixture.SampleFormat = 2;
+    for (int i = 0; i < count; ++i) fixture.Samples.push_back(int16_t(i * 2654435761u >> 16));
+    const TLoaded l = WriteAndLoad(folder.File("long.piz"), fixture);
+    ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
+    ASSERT_EQ(l.File.SampleCount, count);
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(l.File.RawSamples[size_t(i)], int8_t(fixture.Samples[size_t(i)] >> 8)) << i;
+    EXPECT_EQ(l.File.RawSamples[size_t(count)], 0);  // the padding
+  }
+}
+
 TEST(PiezoReader, ADayAtOneHundredSamplesPerSecondHasItsWholeEpochs) {
   TPiezoFixture fixture;
   fixture.Samples.assign(8640000, 3);
@@ -204,9 +225,10 @@ TEST(PiezoReader, ANewRecordingStartsWithZeroPaddingAndAFreshHeader) {
   EXPECT_EQ(header.Channels, 0);
   EXPECT_EQ(file.EpochCount, 2);
   ASSERT_EQ(file.RawSamples.size(), 25u + 1800u);
+  const std::vector<float> shown = file.ShownSamples(0, file.ShownLength());
   for (size_t i = 0; i < file.RawSamples.size(); ++i) {
     ASSERT_EQ(file.RawSamples[i], i < 25 ? -5 : 0) << i;
-    ASSERT_EQ(file.Samples[i], i < 25 ? -5.0f : 0.0f) << i;
+    ASSERT_EQ(shown[i], i < 25 ? -5.0f : 0.0f) << i;
   }
 }
 
@@ -219,7 +241,7 @@ TEST(PiezoReader, AHeaderWithoutSamplesIsAnEmptyRecording) {
   EXPECT_EQ(l.File.SampleCount, 0);
   EXPECT_EQ(l.File.EpochCount, 0);
   EXPECT_EQ(l.File.LengthSeconds, 0);
-  EXPECT_EQ(l.File.Samples, std::vector<float>(3600, 0.0f));
+  EXPECT_EQ(l.File.ShownSamples(0, l.File.ShownLength()), std::vector<float>(3600, 0.0f));
 }
 
 struct TRefusedCase {
@@ -270,8 +292,11 @@ TEST(PiezoReader, RefusesBrokenFilesAndKeepsTheLoadedRecording) {
   int32_t version = 0;
   ASSERT_TRUE(reader.Load(folder.File("good.piz"), header, file, version).Loaded);
   const std::vector<int8_t> samples = file.RawSamples;
+  file.ConvertSamples();  // the viewer's choice stays too
 
   auto expectUnchanged = [&] {
+    EXPECT_EQ(file.Shown, TShownSignal::Converted);
+    EXPECT_EQ(file.PaddingShown, TShownSignal::Converted);
     EXPECT_EQ(version, 0x10002);
     EXPECT_EQ(header.Subject, "kept");
     EXPECT_EQ(header.SamplesPerSecond, 100);
@@ -306,3 +331,26 @@ TEST(PiezoReader, RefusesBrokenFilesAndKeepsTheLoadedRecording) {
 }
 
 }  // namespace
+
+TEST(PiezoReader, ANewRecordingShowsItsSamplesWhateverTheOneBeforeShowed) {
+  TTestFolder folder;
+  TPiezoFixture first, second;
+  first.Rate = second.Rate = 2;
+  first.Samples = Ramp(300);
+  second.Samples = {9, -9, 4, 4, 100, -100};
+  WritePiezoFile(folder.File("first.piz"), first);
+  WritePiezoFile(folder.File("second.piz"), second);
+  TPiezoReader reader;
+  TPiezoHeader header;
+  TPFile file;
+  int32_t version = 0;
+  for (TShownSignal before : {TShownSignal::Activity, TShownSignal::Converted}) {
+    ASSERT_TRUE(reader.Load(folder.File("first.piz"), header, file, version).Loaded);
+    file.Shown = file.PaddingShown = before;
+    ASSERT_TRUE(reader.Load(folder.File("second.piz"), header, file, version).Loaded);
+    const std::vector<float> shown = file.ShownSamples(0, file.ShownLength());
+    ASSERT_EQ(shown.size(), 6u + 2u * 1800u);
+    EXPECT_EQ(std::vector<float>(shown.begin(), shown.begin() + 6), (std::vector<float>{9, -9, 4, 4, 100, -100}));
+    EXPECT_TRUE(std::all_of(shown.begin() + 6, shown.end(), [](float v) { return v == 0.0f; }));
+  }
+}

@@ -14,13 +14,6 @@ T Extreme(const T* values, int n, Better better) {
   return result;
 }
 
-double ClippedWindowMean(const double* source, int n, int i, int h) {
-  const int first = std::max(0, i - h);
-  const int last = std::min(n - 1, i + h);
-  double sum = 0.0;
-  for (int k = first; k <= last; ++k) sum += source[k];
-  return sum / (last - first + 1);
-}
 
 }  // namespace
 
@@ -61,21 +54,5 @@ double ArraySEM(const double* values, int n) {
 }
 
 void MovingAverage(const double* source, double* destination, int n, int h) {
-  if (n <= 0) return;
-  h = std::max(h, 0);
-  if (n < 2 * h + 1) {
-    for (int i = 0; i < n; ++i) destination[i] = ClippedWindowMean(source, n, i, h);
-    return;
-  }
-  // Head and tail are summed afresh; the middle keeps a running sum so its
-  // cost does not grow with the window.
-  for (int i = 0; i <= h; ++i) destination[i] = ClippedWindowMean(source, n, i, h);
-  const int width = 2 * h + 1;
-  double running = 0.0;
-  for (int k = 0; k < width; ++k) running += source[k];
-  for (int i = h + 1; i <= n - h - 1; ++i) {
-    running = running - source[i - h - 1] + source[i + h];
-    destination[i] = running / width;
-  }
-  for (int i = n - h; i < n; ++i) destination[i] = ClippedWindowMean(source, n, i, h);
+  MovingAverageOf([source](int k) { return source[k]; }, destination, n, h);
 }

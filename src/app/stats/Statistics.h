@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // Statistics over plain arrays shared by every analysis. The caller owns the
 // arrays; nothing here allocates, keeps state or reports.
 
@@ -25,3 +27,34 @@ double ArraySEM(const double* values, int n);
 // source[i - h .. i + h] clipped to the array. Source and destination are
 // separate arrays of n values. Writes nothing for n <= 0; h < 0 counts as 0.
 void MovingAverage(const double* source, double* destination, int n, int h);
+
+// MovingAverage over values read where they are held: source value k is
+// value(k). Every sum and quotient is the same operation in the same order,
+// so both give the same bits.
+template <typename Value>
+void MovingAverageOf(Value value, double* destination, int n, int h) {
+  if (n <= 0) return;
+  h = std::max(h, 0);
+  const auto clippedMean = [&](int i) {
+    const int first = std::max(0, i - h);
+    const int last = std::min(n - 1, i + h);
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) sum += value(k);
+    return sum / (last - first + 1);
+  };
+  if (n < 2 * h + 1) {
+    for (int i = 0; i < n; ++i) destination[i] = clippedMean(i);
+    return;
+  }
+  // Head and tail are summed afresh; the middle keeps a running sum so its
+  // cost does not grow with the window.
+  for (int i = 0; i <= h; ++i) destination[i] = clippedMean(i);
+  const int width = 2 * h + 1;
+  double running = 0.0;
+  for (int k = 0; k < width; ++k) running += value(k);
+  for (int i = h + 1; i <= n - h - 1; ++i) {
+    running = running - value(i - h - 1) + value(i + h);
+    destination[i] = running / width;
+  }
+  for (int i = n - h; i < n; ++i) destination[i] = clippedMean(i);
+}

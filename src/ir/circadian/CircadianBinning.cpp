@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ir/model/SubjectData.h"
+
 namespace {
 
 int32_t SecondOfDay(int32_t hour, int32_t minute, int32_t second) { return hour * 3600 + minute * 60 + second; }
@@ -33,15 +35,16 @@ void PrepareCircadianData(TCircadianData& data, const TCircadianSource& source) 
   data.ClearCounters();
 }
 
-void BinActivity(TCircadianData& data, const std::vector<TDataPoint>& points, int32_t recordCount,
-                 int32_t recordRate) {
+void BinActivity(TCircadianData& data, const TSubjectData& subject) {
+  const int32_t recordRate = subject.RecordRate;
   if (recordRate < 1 || data.BinLength < 1) return;
-  const int64_t n = std::min<int64_t>(std::max(recordCount, 0), int64_t(points.size()));
+  const int64_t n = std::min<int64_t>(std::max(subject.RecordCount, 0), int64_t(subject.Points.size()));
   const int64_t first = int64_t(data.Delay) * recordRate;
   const int64_t bins = int64_t(data.Segments.size()), days = int64_t(data.DataBlocks.size());
   for (int64_t i = 0; i < n; ++i) {
-    const TDataPoint& p = points[size_t(i)];
-    if (!p.Moved && !p.Rearing) continue;
+    const TTrackEntry& e = subject.Points[size_t(i)];
+    if (!e.Moved && !e.Rearing) continue;
+    const TDataPoint p = subject.PointAt(size_t(i));
     const int64_t t = (first + i) / recordRate;
     const int64_t bin = t / data.BinLength, day = t / kSecondsPerDay;
     if (bin >= bins || day >= days) continue;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "ir/circadian/CircadianData.h"
-#include "ir/model/DataPoint.h"
+
+struct TSubjectData;
 
 // Where a recording lies in the day of the animal room, and the bin size
 // asked for.
@@ -24,6 +24,6 @@ void PrepareCircadianData(TCircadianData& data, const TCircadianSource& source);
 
 // Counts moving and rearing records, and the distance moved, into the bins
 // and days prepared; records past them are left out. Records are timed by the
-// recording's rate, whole seconds from the onset.
-void BinActivity(TCircadianData& data, const std::vector<TDataPoint>& points, int32_t recordCount,
-                 int32_t recordRate);
+// recording's rate, whole seconds from the onset. The subject's points are
+// those of its last analysis.
+void BinActivity(TCircadianData& data, const TSubjectData& subject);

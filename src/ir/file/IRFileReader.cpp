@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
 #include "ir/file/RecordingTimes.h"
 
@@ -135,7 +136,7 @@ TIRResult<TIRRecording> ReadIRFile(const std::string& path) {
   r.Value.Path = path;
   r.Value.Info = std::move(header.Value);
   std::vector<TRecord>& records = r.Value.Records;
-  records.resize(size_t(r.Value.Info.RecordCount));
+  ResizeLarge(records, size_t(r.Value.Info.RecordCount));
   in.clear();
   in.seekg(r.Value.Info.RecordOffset, std::ios::beg);
   // Records are decoded byte by byte from a chunk buffer; byte 3 is unused.

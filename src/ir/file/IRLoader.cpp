@@ -1,5 +1,9 @@
 #include "ir/file/IRLoader.h"
 
+#include <algorithm>
+
+#include "common/LargeBuffer.h"
+
 namespace {
 
 TIRResult<TIRLoaded> Load(TSubjectData& s, const std::string& path, const TBeamGeometry& g, bool topFrameToo) {
@@ -28,7 +32,9 @@ TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeom
   s.RecordingSeconds = rec.Info.RecordingSeconds;
   PlaceHeaderBeams(s, g, topFrameToo);
   s.Records = std::move(rec.Records);
-  s.Points.assign(size_t(s.RecordCount), TDataPoint{});
+  ResizeLarge(s.Points, size_t(s.RecordCount));
+  std::fill(s.Points.begin(), s.Points.end(), TTrackEntry{});
+  s.PositionTable = TPositionTable{};
   s.SetSlotCount(s.RecordingSeconds / s.SlotSeconds + 1);
   s.SetAnalysisWindow(0, s.RecordCount);
   s.ComputePositions();

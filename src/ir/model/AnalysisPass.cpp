@@ -184,8 +184,7 @@ class TAnalysisWalk {
 
   void Moved(int32_t i, double x, double y) {
     const double d = prevPosition_.DistanceTo(x, y);
-    s_.Points[size_t(i)].Moved = 1;
-    s_.Points[size_t(i)].Distance = d;
+    s_.Points[size_t(i)].Moved = 1;  // PointAt derives the distance d again
     ++block_->MovedRecords;
     block_->Distance += d;
     if (zoneBlock_) {
@@ -342,7 +341,7 @@ class TAnalysisWalk {
 void TSubjectData::AnalyzeRecords() {
   ClearBlocks();
   Grid.Clear();
-  for (TDataPoint& p : Points) p.Clear();
+  for (TTrackEntry& e : Points) e.Moved = e.Rearing = 0;
   // A repeated analysis must give the same numbers: start as a new subject.
   T2DObject::Clear();
   Turn = TurnPositive = TurnNegative = 0.0;
@@ -358,7 +357,7 @@ void TSubjectData::AnalyzeRecords() {
                                               Points.size(), SmoothX.size(), SmoothY.size()}));
   const int32_t first = std::clamp(WindowFirst, 0, available);
   const int32_t windowEnd = std::clamp(WindowLast, first, available);
-  Freez.Points.resize(size_t(windowEnd));
+  Freez.Points.resize(size_t(std::min(windowEnd, TFreez::kMostRecords)));
   for (TDataPoint& p : Freez.Points) p.Clear();
   if (RecordRate < 1 || BlockLength < 1 || first == windowEnd) {
     ComputeBlocks();
@@ -374,7 +373,9 @@ void TSubjectData::AnalyzeRecords() {
 
   X = UseX == 0 ? StartX : SmoothX[size_t(first)];
   Y = UseY == 0 ? StartY : SmoothY[size_t(first)];
+  PrevPosition = CheckPosition = T2DPoint{X, Y};
+  PassFirst = first;
+  PassStart = PrevPosition;
   if (last > first) TAnalysisWalk(*this, first, windowEnd, std::min<int32_t>(ZoneCount, int32_t(Zones.size()))).Run(last);
-  else PrevPosition = CheckPosition = T2DPoint{X, Y};
   ComputeBlocks();
 }

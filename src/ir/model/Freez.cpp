@@ -28,7 +28,6 @@ int TFreez::StageOf(int32_t second) const {
 }
 
 void TFreez::Compute() {
-  constexpr int32_t kMostRecords = kMinuteBlocks * 60 * kRecordsPerSecond;
   const int32_t records = std::clamp(RecordCount, 0, std::min(int32_t(Points.size()), kMostRecords));
   // Every block and bout starts clean: a run left over from an earlier
   // computation would otherwise become the start of the first bout here.

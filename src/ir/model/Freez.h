@@ -37,6 +37,9 @@ struct TFreez {
   static constexpr int kMinuteBlocks = 15;
   static constexpr int kStageBlocks = 4;
   static constexpr int kRecordsPerSecond = 4;
+  // The most records Compute reads: fifteen minute blocks. Points is never
+  // sized past it, however long the recording.
+  static constexpr int32_t kMostRecords = kMinuteBlocks * 60 * kRecordsPerSecond;
 
   int32_t RecordCount = 0;
   int32_t DataLength = 0;

@@ -36,7 +36,7 @@ TZoneGridSize AnalyzeLocomotion(TSubjectData& s, const TLocomotionOptions& o) {
   s.SetSpeedThreshold(o.SpeedThreshold);
   s.SmoothHalfWindow = o.SmoothHalfWindow;
   s.BlockLength = o.Blocks.Length;
-  s.ComputePositions();
+  s.UpdatePositions();
   const TZoneGridSize zones = BuildZoneLayout(s, o.Species, o.Mode, o.ZoneGrid.Cols, o.ZoneGrid.Rows);
   s.SetBlockCount(o.Blocks.Count);
   s.SetBlockLength(o.Blocks.Length);

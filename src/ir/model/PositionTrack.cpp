@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/stats/Statistics.h"
+#include "common/LargeBuffer.h"
 #include "ir/model/BeamDecoding.h"
 #include "ir/model/SubjectData.h"
 
@@ -45,7 +46,18 @@ TAxisTable YTable(const TSensor& sensor) {
 
 }  // namespace
 
+TTrackKey TSubjectData::CurrentTrackKey() const {
+  const TSensor& f = FloorSensor;
+  return TTrackKey{Records.data(), Records.size(), Points.size(), RecordCount, f.XCount, f.YCount, f.FirstX, f.PitchX,
+                   f.FirstY, f.PitchY, UseX, UseY, StartX, StartY, WindowFirst, WindowLast, SmoothHalfWindow};
+}
+
+void TSubjectData::UpdatePositions() {
+  if (TrackComputedFrom != CurrentTrackKey()) ComputePositions();
+}
+
 void TSubjectData::ComputePositions() {
+  TrackComputedFrom = CurrentTrackKey();
   const size_t n = size_t(std::max(RecordCount, 0));
   const size_t count = std::min({n, Records.size(), Points.size()});
   // Only the window's entries are written below; the rest of each track is 0.
@@ -54,8 +66,8 @@ void TSubjectData::ComputePositions() {
   const int32_t first = std::clamp<int32_t>(WindowFirst, 0, int32_t(count));
   const int32_t last = std::clamp<int32_t>(WindowLast, first, int32_t(count));
   const bool positions = UseX == 1 || UseY == 1;
-  for (std::vector<double>* track : {&RawX, &SmoothX, &SmoothY}) {
-    track->resize(n);
+  for (std::vector<double>* track : {&SmoothX, &SmoothY}) {
+    ResizeLarge(*track, n);
     if (positions) {
       std::fill(track->begin(), track->begin() + first, 0.0);
       std::fill(track->begin() + last, track->end(), 0.0);
@@ -69,35 +81,53 @@ void TSubjectData::ComputePositions() {
   const TAxisTable xs = XTable(FloorSensor), ys = YTable(FloorSensor);
   if (UseX == 1 && xs.Decodes[Records[0].X]) lastX = xs.Position[Records[0].X];
   if (UseY == 1 && ys.Decodes[Records[0].Y]) lastY = ys.Position[Records[0].Y];
+  for (size_t b = 0; b < 256; ++b) {
+    PositionTable.X[b] = UseX == 1 && xs.Decodes[b] ? xs.Position[b] : lastX;
+    PositionTable.Y[b] = UseY == 1 && ys.Decodes[b] ? ys.Position[b] : lastY;
+  }
 
+  // A record that does not decode keeps the previous position; with both
+  // axes on, one undecodable axis keeps the whole previous point.
+  const bool both = UseX == 1 && UseY == 1;
+  uint16_t position = kStartPosition;
   for (size_t i = 0; i < count; ++i) {
     const TRecord& r = Records[i];
-    if (UseX == 1 && UseY == 1) {
-      // One undecodable axis keeps the whole previous point.
-      if (xs.Decodes[r.X] && ys.Decodes[r.Y]) {
-        lastX = xs.Position[r.X];
-        lastY = ys.Position[r.Y];
-      }
-    } else if (UseY == 1) {
-      if (ys.Decodes[r.Y]) lastY = ys.Position[r.Y];
-    } else {
-      if (xs.Decodes[r.X]) lastX = xs.Position[r.X];
-    }
-    Points[i].SetPosition(lastX, lastY);
+    const bool decodes = both ? xs.Decodes[r.X] && ys.Decodes[r.Y] : UseY == 1 ? ys.Decodes[r.Y] : xs.Decodes[r.X];
+    if (decodes) position = TrackPosition(r.X, r.Y);
+    Points[i].Position = position;
   }
 
   // The window's slice is smoothed on its own, so its edges are treated like
   // the recording's: a delayed window is not pulled towards (0, 0).
-  for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].X;
-  MovingAverage(RawX.data() + first, SmoothX.data() + first, last - first, SmoothHalfWindow);
-  for (int32_t i = first; i < last; ++i) RawX[size_t(i)] = Points[size_t(i)].Y;
-  MovingAverage(RawX.data() + first, SmoothY.data() + first, last - first, SmoothHalfWindow);
+  const TTrackEntry* window = Points.data() + first;
+  MovingAverageOf([&](int k) { return PositionTable.X[window[k].Position >> 8]; }, SmoothX.data() + first,
+                  last - first, SmoothHalfWindow);
+  MovingAverageOf([&](int k) { return PositionTable.Y[window[k].Position & 0xFF]; }, SmoothY.data() + first,
+                  last - first, SmoothHalfWindow);
+}
+
+TDataPoint TSubjectData::PointAt(size_t i) const {
+  const TTrackEntry e = Points[i];
+  TDataPoint p;
+  const T2DPoint at = PositionTable.At(e.Position);
+  p.SetPosition(at.X, at.Y);
+  p.Moved = e.Moved;
+  p.Rearing = e.Rearing;
+  // The pass's own expression on the same operands, so the same bits.
+  if (e.Moved && i < SmoothX.size() && i < SmoothY.size()) {
+    const T2DPoint from = i == size_t(PassFirst) || i == 0 ? PassStart : T2DPoint{SmoothX[i - 1], SmoothY[i - 1]};
+    p.Distance = from.DistanceTo(SmoothX[i], SmoothY[i]);
+  }
+  return p;
 }
 
 int32_t TSubjectData::FindEntryRecord() const {
   const int32_t n = std::min<int32_t>(RecordCount, int32_t(Points.size()));
   if (n < 1) return RecordCount;
-  for (int32_t i = 0; i < n; ++i)
-    if (Points[size_t(i)].X != Points[0].X || Points[size_t(i)].Y != Points[0].Y) return i;
+  const T2DPoint start = PositionAt(0);
+  for (int32_t i = 0; i < n; ++i) {
+    const T2DPoint p = PositionAt(size_t(i));
+    if (p.X != start.X || p.Y != start.Y) return i;
+  }
   return RecordCount;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,22 @@
 #include "ir/model/Record.h"
 #include "ir/model/Region.h"
 #include "ir/model/Sensor.h"
+#include "ir/model/TrackEntry.h"
+
+// Everything a computed track depends on. Records are named by their buffer:
+// a reader puts every recording into a buffer of its own.
+struct TTrackKey {
+  const TRecord* Records = nullptr;
+  size_t RecordsSize = 0, PointsSize = 0;
+  int32_t RecordCount = 0;
+  int32_t XCount = 0, YCount = 0;
+  double FirstX = 0.0, PitchX = 0.0, FirstY = 0.0, PitchY = 0.0;
+  uint8_t UseX = 0, UseY = 0;
+  double StartX = 0.0, StartY = 0.0;
+  int32_t WindowFirst = 0, WindowLast = 0, SmoothHalfWindow = 0;
+
+  bool operator==(const TTrackKey&) const = default;
+};
 
 // The infrared-beam analysis object of one recording: the file's header and
 // records, the decoded and smoothed track, the options of an analysis and its
@@ -51,12 +69,20 @@ struct TSubjectData : T2DObject {
   TGrid Grid;
   TFreez Freez;
   std::vector<TRecord> Records;
-  std::vector<TDataPoint> Points;
+  // The track, one entry per record (sized by the reader); PointAt gives a
+  // record's point.
+  std::vector<TTrackEntry> Points;
+  TPositionTable PositionTable;
   std::vector<bool> SlotFlags;
   std::vector<TBlockData> Blocks;
   std::vector<TRegion> Zones;
-  std::vector<double> RawX;  // work buffer of the smoothing
   std::vector<double> SmoothX, SmoothY;
+  // Where the last analysis pass started: a moved record's distance is the
+  // step from the previous smoothed point, or from PassStart at PassFirst.
+  int32_t PassFirst = 0;
+  T2DPoint PassStart;
+  // What the track was last computed from; unset before the first time.
+  std::optional<TTrackKey> TrackComputedFrom;
 
   void SetSlotCount(int32_t n);
   // Stores the window clamped to the records, so no pass reads past them.
@@ -64,8 +90,18 @@ struct TSubjectData : T2DObject {
   void SetSpeedThreshold(double value) { SpeedThreshold = value; }
   void SetRearing(uint8_t flag) { CountRearing = flag; }
 
-  // Position track (decoding and smoothing).
+  // Position track (decoding and smoothing). ComputePositions always
+  // computes it; UpdatePositions only when anything it depends on differs
+  // from the last computation, so the analysis after an open reuses the
+  // open's track. Records changed in place need ComputePositions.
   void ComputePositions();
+  void UpdatePositions();
+  // Record i's decoded position (mm); i below Points.size().
+  T2DPoint PositionAt(size_t i) const { return PositionTable.At(Points[i].Position); }
+  // Record i's point: position, the pass's Moved and Rearing marks and, on a
+  // moved record, the distance the pass added for it (0 otherwise).
+  TDataPoint PointAt(size_t i) const;
+  TTrackKey CurrentTrackKey() const;
   // First record whose point differs from point 0; RecordCount when the
   // animal never leaves its starting point.
   int32_t FindEntryRecord() const;

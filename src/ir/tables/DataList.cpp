@@ -25,14 +25,14 @@ TTextTable BuildDataList(const TSubjectData& subject, int rowCount) {
   const int points = int(std::clamp<int64_t>(records, 0, std::max(rowCount - 1, 0)));
   for (int i = 0; i < points; ++i) {
     const int row = i + 1;
-    const TDataPoint& p = subject.Points[size_t(i)];
+    const T2DPoint p = subject.PositionAt(size_t(i));
     table.SetCell(0, row, std::to_string(i + 1));
     table.SetCell(1, row, std::to_string(i / kRecordsPerMinute + 1));
     table.SetCell(2, row, FixedText("%6.2f", (i + 1) * kSecondsPerRecord));
     table.SetCell(3, row, FixedText("%6.2f", p.X));
     table.SetCell(4, row, FixedText("%6.2f", p.Y));
     if (i == 0) continue;
-    const TDataPoint& previous = subject.Points[size_t(i - 1)];
+    const T2DPoint previous = subject.PositionAt(size_t(i - 1));
     const double dx = p.X - previous.X, dy = p.Y - previous.Y;
     table.SetCell(5, row, FixedText("%6.2f", dx));
     table.SetCell(6, row, FixedText("%6.2f", dy));

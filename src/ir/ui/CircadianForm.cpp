@@ -289,8 +289,7 @@ void TCircadianForm::PrepareCircadianData() {
 void TCircadianForm::BinLocomotionData() {
   if (!IRForm->IsRecordingLoaded()) return;
   PrepareCircadianData();
-  const TSubjectData& s = IRForm->SubjectData;
-  BinActivity(CircadianData, s.Points, s.RecordCount, s.RecordRate);
+  BinActivity(CircadianData, IRForm->SubjectData);
   ScaleActogram();
   Timer->SetEnabled(true);
   DataBinned = 1;

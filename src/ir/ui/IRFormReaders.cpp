@@ -2,6 +2,8 @@
 // and how it prepares the analysis.
 #include "ir/ui/IRForm.h"
 
+#include <algorithm>
+
 #include "app/ExpInfoForm.h"
 #include "common/Cp1252.h"
 #include "group/ui/SummaryForm.h"
@@ -74,7 +76,7 @@ void TIRForm::OpenIRFile(const QString& fileName) {
   Replay.RangeListEnabled = true;
   ShowReplayState();
   if (SubjectData.RecordingSeconds <= 2000) {
-    SubjectData.Freez.Points.resize(size_t(SubjectData.RecordCount) + 2);
+    SubjectData.Freez.Points.resize(size_t(std::min<int64_t>(int64_t(SubjectData.RecordCount) + 2, TFreez::kMostRecords)));
     if (FreezForm) FreezForm->SetupFreezeTable();
   }
   // The one analysis of the load, with the layout the protocol code chose.

@@ -10,6 +10,7 @@
 
 #include "sleep/file/DayDateTime.h"
 #include "sleep/file/FileHandle.h"
+#include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
 
 namespace {
@@ -39,14 +40,23 @@ void ParseHeader(int32_t version, const uint8_t* bytes, TPiezoHeader& header) {
   }
 }
 
-// Two-byte samples are little-endian 16-bit values; the rest of the system
-// works on signed 8-bit samples, so keep their high byte (arithmetic shift).
-void DecodeSamples(const uint8_t* data, int bytesPerSample, int count, int8_t* into) {
-  if (bytesPerSample == 1) {
-    std::copy(data, data + count, reinterpret_cast<uint8_t*>(into));
-    return;
+// Reads count samples from the start of the samples into into. Two-byte
+// samples are little-endian 16-bit values; the rest of the system works on
+// signed 8-bit samples, so they keep their high byte (arithmetic shift), and
+// are decoded a chunk at a time rather than through a file-sized buffer.
+bool ReadSamples(std::FILE* f, int64_t offset, int bytesPerSample, int64_t count, int8_t* into) {
+  if (count == 0) return true;
+  if (bytesPerSample == 1) return ReadAt(f, offset, reinterpret_cast<uint8_t*>(into), size_t(count));
+  if (fseeko(f, off_t(offset), SEEK_SET) != 0) return false;
+  constexpr int64_t kChunkSamples = 32768;
+  std::array<uint8_t, 2 * kChunkSamples> chunk;
+  for (int64_t done = 0; done < count;) {
+    const int64_t n = std::min(count - done, kChunkSamples);
+    if (std::fread(chunk.data(), 2, size_t(n), f) != size_t(n)) return false;
+    for (int64_t i = 0; i < n; ++i) into[done + i] = int8_t(int16_t(ReadU16(chunk.data() + 2 * i)) >> 8);
+    done += n;
   }
-  for (int i = 0; i < count; ++i) into[i] = int8_t(int16_t(ReadU16(data + 2 * int64_t(i))) >> 8);
+  return true;
 }
 
 void SetStart(const TPiezoHeader& header, TPFile& file) {
@@ -94,14 +104,15 @@ TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& heade
   const int count = int(sampleCount);
   const int total = int(sampleCount + padding);
 
+  // New storage, swapped in only once the file has been read whole; its
+  // padding stays zero. The recording loaded before is freed only then.
+  std::vector<int8_t> samples;
   try {
-    data_.resize(size_t(sampleCount * parsed.BytesPerSample));
-    file.RawSamples.reserve(size_t(total));
-    file.Samples.reserve(size_t(total));
+    ResizeLarge(samples, size_t(total));
   } catch (const std::bad_alloc&) {
     return Refused("Not enough memory to load the piezo file.");
   }
-  if (!data_.empty() && !ReadAt(f.get(), headerLength, data_.data(), data_.size()))
+  if (!ReadSamples(f.get(), headerLength, parsed.BytesPerSample, count, samples.data()))
     return Refused("Cannot read piezo file.");
   f.reset();
 
@@ -115,11 +126,7 @@ TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& heade
   file.SamplesPerEpoch = parsed.SamplesPerSecond * file.EpochSeconds;
   file.EpochCount = count / file.SamplesPerEpoch;
   SetStart(parsed, file);
-  file.RawSamples.resize(size_t(total));
-  file.Samples.resize(size_t(total));
-  DecodeSamples(data_.data(), parsed.BytesPerSample, count, file.RawSamples.data());
-  std::fill(file.RawSamples.begin() + count, file.RawSamples.end(), 0);
-  file.CopySamples(count);
-  std::fill(file.Samples.begin() + count, file.Samples.end(), 0.0f);
+  file.RawSamples.swap(samples);
+  file.CopySamples();
   return {true, ""};
 }

@@ -17,13 +17,11 @@ struct TPiezoLoadResult {
 
 // Loads piezo recordings (.piz) into a header and a TPFile. The whole file is
 // checked before anything is allocated or changed, so a refused file leaves the
-// recording loaded before it exactly as it was. The sample vectors of the
-// TPFile and the reader's own read buffer are reused from load to load.
+// recording loaded before it exactly as it was. The samples are read straight
+// into new storage that replaces the TPFile's only when the whole file was
+// read; nothing file-sized is kept between loads.
 class TPiezoReader {
  public:
   TPiezoLoadResult Load(const std::string& path, TPiezoHeader& header, TPFile& file,
                         int32_t& fileVersion);
-
- private:
-  std::vector<uint8_t> data_;
 };

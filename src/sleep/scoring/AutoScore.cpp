@@ -13,74 +13,106 @@ constexpr int kHalf = kSubEpochCount / 2;
 
 bool Above(double value, double factor, double reference) { return value > factor * reference; }
 
-// The epoch's and its sub-epochs' sums, maxima and minima in one pass. Each
-// sum runs in sample order from 0.0, as a pass of its own would, so the
-// results are those of the separate passes. An empty sub-epoch (an epoch
-// shorter than kSubEpochCount samples) and an empty epoch read 0.
-void MeasureEpoch(const float* epoch, int length, int sub, TSeg& seg, double* means, double* maxima,
+// Epochs measured side by side: the sum of squares of an epoch must run in
+// sample order, one long chain of dependent additions, and the chains of
+// several epochs interleaved keep the processor busy.
+constexpr int kLanes = 8;
+
+// The activity is whole numbers of at most 255 in size, so sums, maxima and
+// minima run in integers (which the compiler vectorises) and are exactly the
+// sums a pass over the values as doubles gives: no partial sum of an epoch
+// comes near 2^53.
+struct TRunStats {
+  int32_t Sum = 0, Hi = 0, Lo = 0;
+};
+
+// Of n >= 1 values, in one pass (all in 32-bit lanes, which the compiler
+// vectorises together).
+TRunStats StatsOf(const int16_t* v, int n) {
+  int32_t sum = 0, hi = v[0], lo = v[0];
+  for (int i = 0; i < n; ++i) {
+    const int32_t x = v[i];
+    sum += x;
+    hi = std::max(hi, x);
+    lo = std::min(lo, x);
+  }
+  return {sum, hi, lo};
+}
+
+// Everything of an epoch but its SD, from its `length` (at least 1) activity
+// values; an empty sub-epoch (an epoch shorter than kSubEpochCount samples)
+// reads 0.
+void MeasureEpoch(const int16_t* epoch, int length, int sub, TSeg& seg, double* means, double* maxima,
                   double* minima) {
-  double sum = 0.0, hi = length > 0 ? epoch[0] : 0.0, lo = hi;
-  int i = 0;
+  TRunStats all{0, epoch[0], epoch[0]};
+  auto add = [&all](const TRunStats& part) {
+    all.Sum += part.Sum;
+    all.Hi = std::max(all.Hi, part.Hi);
+    all.Lo = std::min(all.Lo, part.Lo);
+  };
   for (int j = 0; j < kSubEpochCount; ++j) {
-    double subSum = 0.0, subHi = 0.0, subLo = 0.0;
-    for (int k = 0; k < sub; ++k, ++i) {
-      const double v = epoch[i];
-      sum += v;
-      subSum += v;
-      if (k == 0 || v > subHi) subHi = v;
-      if (k == 0 || v < subLo) subLo = v;
-      if (v > hi) hi = v;
-      if (v < lo) lo = v;
+    const TRunStats part = sub > 0 ? StatsOf(epoch + j * sub, sub) : TRunStats{};
+    means[j] = sub > 0 ? double(part.Sum) / sub : 0.0;
+    maxima[j] = part.Hi;
+    minima[j] = part.Lo;
+    if (sub > 0) add(part);
+  }
+  // The values after the last whole sub-epoch.
+  const int rest = kSubEpochCount * sub;
+  if (rest < length) add(StatsOf(epoch + rest, length - rest));
+  seg.Mean = double(all.Sum) / length;
+  seg.Max = all.Hi;
+  seg.Min = all.Lo;
+  seg.MeanOfSubMax = ArrayMean(maxima, kSubEpochCount);
+  seg.MaxOfMeans = ArrayMax(means, kSubEpochCount);
+  seg.MinOfMeans = ArrayMin(means, kSubEpochCount);
+  seg.FirstM = ArrayMean(means, kHalf);
+  seg.SecondM = ArrayMean(means + kHalf, kHalf);
+  seg.FirstMax = ArrayMax(means, kHalf);
+  seg.SecondMax = ArrayMax(means + kHalf, kHalf);
+}
+
+// The SDs of up to kLanes epochs whose activity lies `length` apart from
+// `values` on: each sum of squares in sample order from 0.0. The values are
+// first interleaved (sample k of every lane side by side) so that one vector
+// load feeds all lanes.
+void MeasureSpreads(const int16_t* __restrict values, int length, int16_t* __restrict interleaved, TSeg* segs,
+                    int lanes) {
+  for (int k = 0; k < length; ++k)
+    for (int j = 0; j < kLanes; ++j) interleaved[k * kLanes + j] = values[j * length + k];
+  double means[kLanes] = {}, squares[kLanes] = {};
+  for (int j = 0; j < lanes; ++j) means[j] = segs[j].Mean;
+  for (int k = 0; k < length; ++k)
+    for (int j = 0; j < kLanes; ++j) {
+      const double d = double(interleaved[k * kLanes + j]) - means[j];
+      squares[j] += d * d;
     }
-    means[j] = sub > 0 ? subSum / sub : 0.0;
-    maxima[j] = subHi;
-    minima[j] = subLo;
-  }
-  for (; i < length; ++i) {
-    const double v = epoch[i];
-    sum += v;
-    if (v > hi) hi = v;
-    if (v < lo) lo = v;
-  }
-  seg.Mean = length > 0 ? sum / length : 0.0;
-  double squares = 0.0;
-  for (i = 0; i < length; ++i) squares += (epoch[i] - seg.Mean) * (epoch[i] - seg.Mean);
-  seg.SD = length > 1 ? std::sqrt(squares / (length - 1)) : 0.0;
-  seg.Max = hi;
-  seg.Min = lo;
+  for (int j = 0; j < lanes; ++j) segs[j].SD = length > 1 ? std::sqrt(squares[j] / (length - 1)) : 0.0;
 }
 
 }  // namespace
 
-void ComputeActivity(const int8_t* raw, float* activity, int n) {
-  if (n <= 0) return;
-  activity[0] = raw[0];
-  for (int i = 1; i < std::min(n, 4); ++i) activity[i] = float(std::abs(int(raw[i])));
-  for (int i = 4; i < n; ++i) activity[i] = float(std::abs(int(raw[i]) - int(raw[i - 4])));
-}
-
-void MeasureEpochs(TScores& scores, const float* activity, int epochCount, int samplesPerEpoch) {
+void MeasureEpochs(TScores& scores, const int8_t* raw, int epochCount, int samplesPerEpoch) {
   const int length = samplesPerEpoch;
+  if (epochCount <= 0 || length <= 0) return;
   const int sub = length / kSubEpochCount;
-  double* means = scores.SubMeans.data();
-  double* maxima = scores.SubMaxima.data();
-  double* minima = scores.SubMinima.data();
-  for (int e = 0; e < epochCount; ++e) {
-    TSeg& seg = scores.Segs[size_t(e)];
-    MeasureEpoch(activity + int64_t(e) * length, length, sub, seg, means, maxima, minima);
-    seg.MeanOfSubMax = ArrayMean(maxima, kSubEpochCount);
-    seg.MaxOfMeans = ArrayMax(means, kSubEpochCount);
-    seg.MinOfMeans = ArrayMin(means, kSubEpochCount);
-    seg.FirstM = ArrayMean(means, kHalf);
-    seg.SecondM = ArrayMean(means + kHalf, kHalf);
-    seg.FirstMax = ArrayMax(means, kHalf);
-    seg.SecondMax = ArrayMax(means + kHalf, kHalf);
+  // The activity of kLanes epochs, one after the other; lanes past the last
+  // epoch stay zero and their results are not kept.
+  std::vector<int16_t> activity(size_t(length) * kLanes, 0), interleaved(activity.size());
+  for (int first = 0; first < epochCount; first += kLanes) {
+    const int lanes = std::min(kLanes, epochCount - first);
+    for (int j = 0; j < lanes; ++j) {
+      const int64_t from = int64_t(first + j) * length;
+      int16_t* values = activity.data() + int64_t(j) * length;
+      DeriveSignal(TShownSignal::Activity, raw, from, from + length, values);
+      MeasureEpoch(values, length, sub, scores.Segs[size_t(first + j)], scores.SubMeans.data(),
+                   scores.SubMaxima.data(), scores.SubMinima.data());
+    }
+    MeasureSpreads(activity.data(), length, interleaved.data(), scores.Segs.data() + first, lanes);
   }
   // The work buffer holds the last epoch, as it always has.
-  if (epochCount > 0 && length > 0) {
-    const float* last = activity + int64_t(epochCount - 1) * length;
-    std::copy(last, last + length, scores.EpochBuffer.data());
-  }
+  const int64_t last = int64_t(epochCount - 1) * length;
+  DeriveSignal(TShownSignal::Activity, raw, last, last + length, scores.EpochBuffer.data());
 }
 
 void RulePassSpread(const std::vector<TSeg>& segs, std::vector<int8_t>& states, int n) {
@@ -139,7 +171,7 @@ void RulePassPeaks(const std::vector<TSeg>& segs, std::vector<int8_t>& states, i
 void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeeping keeping) {
   const int length = samplesPerSecond * file.EpochSeconds;
   if (length < 1) return;
-  const int samples = std::clamp(file.SampleCount, 0, int(std::min(file.RawSamples.size(), file.Samples.size())));
+  const int samples = int(std::clamp<int64_t>(file.SampleCount, 0, file.ShownLength()));
   const int n = std::clamp(file.EpochCount, 0, samples / length);
 
   scores.Params.Set(TScoreParams::kEpochSeconds, 10);
@@ -153,8 +185,8 @@ void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeepin
   scores.SubMinima.resize(kSubEpochCount);
   if (scores.States.size() < size_t(n)) scores.States.resize(size_t(n) + kStatePadding, kUnscored);
 
-  ComputeActivity(file.RawSamples.data(), file.Samples.data(), samples);
-  MeasureEpochs(scores, file.Samples.data(), n, length);
+  file.Shown = TShownSignal::Activity;
+  MeasureEpochs(scores, file.RawSamples.data(), n, length);
 
   std::vector<int8_t> kept;
   if (keeping == TScoreKeeping::KeepScored) kept.assign(scores.States.begin(), scores.States.begin() + n);

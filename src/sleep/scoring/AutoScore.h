@@ -9,16 +9,12 @@
 
 inline constexpr int kSubEpochCount = 10;
 
-// Activity signal from signed 8-bit samples: a[0] = r[0], a[1..3] = |r[1..3]|,
-// a[i] = |r[i] - r[i - 4]| from i = 4 on. activity may be a separate array of
-// at least n values.
-void ComputeActivity(const int8_t* raw, float* activity, int n);
-
-// Fills scores.Segs[0 .. epochCount - 1] from the activity, epochs of
-// samplesPerEpoch values each; the last samplesPerEpoch mod 10 values of an
-// epoch count in its own statistics but in no sub-epoch. Uses the scores'
-// buffers, which must be sized (AutoScore does so).
-void MeasureEpochs(TScores& scores, const float* activity, int epochCount, int samplesPerEpoch);
+// Fills scores.Segs[0 .. epochCount - 1] from the activity of the signed
+// 8-bit samples raw (see TShownSignal::Activity), epochs of samplesPerEpoch
+// values each; the last samplesPerEpoch mod 10 values of an epoch count in its
+// own statistics but in no sub-epoch. Uses the scores' buffers, which must be
+// sized (AutoScore does so).
+void MeasureEpochs(TScores& scores, const int8_t* raw, int epochCount, int samplesPerEpoch);
 
 // The ordered rule passes over epochs 0 .. n - 1 of states; every comparison
 // is strict.
@@ -44,10 +40,10 @@ enum class TScoreKeeping {
   KeepScored,  // epochs already holding a state keep it (loading a recording)
 };
 
-// Scores every whole epoch of the recording wake or sleep. Replaces
-// file.Samples[0 .. SampleCount - 1] by the activity signal and sets the
-// parameter block's epoch length, epoch count and sub-epoch count. States past
-// the last epoch keep their values.
+// Scores every whole epoch of the recording wake or sleep. The recording's
+// shown signal becomes its activity (the padding's stays as it was), and the
+// parameter block's epoch length, epoch count and sub-epoch count are set.
+// States past the last epoch keep their values.
 void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond,
                TScoreKeeping keeping = TScoreKeeping::RescoreAll);
 

@@ -9,7 +9,6 @@
 #include "platform/PaintBox.h"
 #include "sleep/ui/SleepDataPictures.h"
 #include "sleep/ui/SleepScoreForm.h"
-#include "sleep/viewer/ConvertedSignal.h"
 #include "sleep/viewer/EpochTime.h"
 #include "sleep/viewer/ExpandedTrace.h"
 
@@ -192,7 +191,7 @@ void TSleepDataForm::DrawSleepPage() {
   const TPFile& file = SleepScoreForm->PFile;
   SamplesPerEpoch = SleepScoreForm->PiezoHeader.SamplesPerSecond * file.EpochSeconds;
   shownPage_ = PageOf(std::min(CurrentEpoch, std::max(EpochCount - 1, 0)));
-  Envelope = PageEnvelope(file.Samples, SamplesPerEpoch, EpochCount, shownPage_);
+  Envelope = PageEnvelope(file, SamplesPerEpoch, EpochCount, shownPage_);
   CompressedImage->update();
 }
 
@@ -219,7 +218,7 @@ void TSleepDataForm::PaintPage(QPainter& painter) {
 
 void TSleepDataForm::PaintTrace(QPainter& painter) {
   // Thinned at paint time to the image's own width: three epochs are cheap.
-  const std::vector<TTraceColumn> trace = ExpandedTrace(SleepScoreForm->PFile.Samples, SamplesPerEpoch, EpochCount,
+  const std::vector<TTraceColumn> trace = ExpandedTrace(SleepScoreForm->PFile, SamplesPerEpoch, EpochCount,
                                                         CurrentEpoch, ExpandedImage->width());
   PaintExpandedTrace(painter, ExpandedImage->size(), trace, {Gain, RawDataRadioButton->isChecked()});
 }
@@ -319,15 +318,13 @@ void TSleepDataForm::ZoomOutClick() {
 }
 
 void TSleepDataForm::RawDataRadioButtonClick() {
-  TPFile& file = SleepScoreForm->PFile;
-  file.CopySamples(int(file.RawSamples.size()));
+  SleepScoreForm->PFile.CopySamples();
   Redraw();
   ClearActiveControl();
 }
 
 void TSleepDataForm::ConvertedDataRadioButtonClick() {
-  TPFile& file = SleepScoreForm->PFile;
-  ShowConvertedSignal(file.RawSamples, file.Samples);
+  SleepScoreForm->PFile.ConvertSamples();
   Redraw();
   ClearActiveControl();
 }

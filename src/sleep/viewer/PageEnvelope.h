@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sleep/file/PFile.h"
 #include "sleep/viewer/ManualScoring.h"
 
 // Pixel columns per epoch on the page image.
@@ -19,3 +20,6 @@ struct TPageEnvelope {
 };
 
 TPageEnvelope PageEnvelope(const std::vector<float>& samples, int samplesPerEpoch, int epochCount, int page);
+// The same of the signal the recording shows, deriving only the samples the
+// page reads.
+TPageEnvelope PageEnvelope(const TPFile& file, int samplesPerEpoch, int epochCount, int page);

@@ -70,6 +70,21 @@ TEST(Statistics, MovingAverageClipsItsWindowAtBothEnds) {
   }
 }
 
+// Values read through an accessor are averaged to the same bits as the
+// same values in an array, whatever the window.
+TEST(Statistics, MovingAverageOfAnAccessorMatchesTheArrayBitForBit) {
+  std::vector<double> source;
+  for (int i = 0; i < 57; ++i) source.push_back(0.1 * i * i - 3.7 * i + 1.0 / (i + 3));
+  for (int h : {-1, 0, 1, 2, 5, 28, 40}) {
+    for (int n : {0, 1, 4, 11, 57}) {
+      std::vector<double> fromArray(size_t(n) + 1, -99.0), fromAccessor(size_t(n) + 1, -99.0);
+      MovingAverage(source.data(), fromArray.data(), n, h);
+      MovingAverageOf([&](int k) { return source[size_t(k)]; }, fromAccessor.data(), n, h);
+      EXPECT_EQ(fromAccessor, fromArray) << "n " << n << ", h " << h;
+    }
+  }
+}
+
 TEST(Statistics, MovingAverageOfNothingWritesNothing) {
   double sentinel = -99.0;
   MovingAverage(nullptr, &sentinel, 0, 2);

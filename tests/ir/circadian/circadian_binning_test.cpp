@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "ir/circadian/ActogramBars.h"
 #include "ir/circadian/CircadianBinning.h"
+#include "ir/model/SubjectData.h"
 
 namespace {
 
@@ -18,6 +20,29 @@ TCircadianSource Source(int32_t startHour, int32_t onsetHour, int32_t seconds, i
   s.RecordRate = rate;
   s.RecordCount = seconds * rate;
   s.BinMinutes = binMinutes;
+  return s;
+}
+
+// An analysed subject of records at rate records per second whose pass
+// marked the given records as moved, each by its distance (mm): steps along x
+// of the smoothed track from a pass that started at record 0.
+TSubjectData Moved(int32_t records, int32_t rate, const std::vector<std::pair<int32_t, double>>& moves) {
+  TSubjectData s;
+  s.RecordRate = rate;
+  s.RecordCount = records;
+  s.Points.resize(size_t(records));
+  s.SmoothX.assign(size_t(records), 0.0);
+  s.SmoothY.assign(size_t(records), 0.0);
+  s.PassFirst = 0;
+  size_t next = 0;
+  double x = 0.0;
+  for (int32_t i = 0; i < records; ++i) {
+    if (next < moves.size() && moves[next].first == i) {
+      s.Points[size_t(i)].Moved = 1;
+      x += moves[next++].second;
+    }
+    s.SmoothX[size_t(i)] = x;
+  }
   return s;
 }
 
@@ -58,18 +83,13 @@ TEST(CircadianBinning, CountsEachRecordInTheBinAndDayOfItsSecond) {
     SCOPED_TRACE(rate);
     TCircadianData data;
     PrepareCircadianData(data, Source(5, 6, 2 * 3600, rate));
-    std::vector<TDataPoint> points(size_t(2 * 3600 * rate));
-    auto move = [&](int32_t second, double distance) {
-      TDataPoint& p = points[size_t(second * rate)];
-      p.Moved = 1;
-      p.Distance = distance;
-    };
-    move(0, 10.0);
-    move(299, 2.5);    // still the first bin
-    move(300, 4.0);    // the next
-    move(3600, 1.0);   // ZT 24: the first bin of day 2
-    points[size_t(3601 * rate)].Rearing = 1;
-    BinActivity(data, points, int32_t(points.size()), rate);
+    TSubjectData s = Moved(2 * 3600 * rate, rate,
+                           {{0, 10.0},
+                            {299 * rate, 2.5},     // still the first bin
+                            {300 * rate, 4.0},     // the next
+                            {3600 * rate, 1.0}});  // ZT 24: the first bin of day 2
+    s.Points[size_t(3601 * rate)].Rearing = 1;
+    BinActivity(data, s);
     EXPECT_EQ(data.Segments[276].ActivityCount, 2);
     EXPECT_FLOAT_EQ(data.Segments[276].Distance, 12.5f);
     EXPECT_EQ(data.Segments[277].ActivityCount, 1);
@@ -85,9 +105,9 @@ TEST(CircadianBinning, CountsEachRecordInTheBinAndDayOfItsSecond) {
 TEST(CircadianBinning, RecordsPastThePreparedDaysAreLeftOutAndANewBinningStartsAtZero) {
   TCircadianData data;
   PrepareCircadianData(data, Source(6, 6, 86400));
-  std::vector<TDataPoint> points(86400 * 4 + 3);  // a second's spare records after the last whole second
-  for (TDataPoint& p : points) p.Moved = 1;
-  BinActivity(data, points, int32_t(points.size()), 4);
+  std::vector<std::pair<int32_t, double>> everyRecord;
+  for (int32_t i = 0; i < 86400 * 4 + 3; ++i) everyRecord.push_back({i, 1.0});  // a second's spare records at the end
+  BinActivity(data, Moved(86400 * 4 + 3, 4, everyRecord));
   EXPECT_EQ(data.DataBlocks[0].ActivityCount, 86400 * 4);
   EXPECT_EQ(data.Segments.back().ActivityCount, 1200);
 

@@ -49,7 +49,7 @@ TEST(CircadianSample, OnsetsFollowTheLightsThenRunFree) {
   source.StartHour = 9;
   source.OnsetHour = 6;
   PrepareCircadianData(data, source);
-  BinActivity(data, s.Points, s.RecordCount, s.RecordRate);
+  BinActivity(data, s);
   ASSERT_EQ(data.Days, 4);
 
   std::vector<double> onsets;

@@ -210,9 +210,9 @@ TEST(IraReader, DisplayLoadFillsTheModel) {
   EXPECT_EQ(s.TopSensor.YCount, 6);
   ASSERT_EQ(s.Points.size(), 48u);
   // Undecodable start: the start position until the first decodable record.
-  EXPECT_EQ(s.Points[4].X, 105);
-  EXPECT_DOUBLE_EQ(s.Points[5].X, 8.0 + 27.8 * 2.5);
-  EXPECT_DOUBLE_EQ(s.Points[5].Y, 5.0 + 24.0 * 2.5);
+  EXPECT_EQ(s.PositionAt(4).X, 105);
+  EXPECT_DOUBLE_EQ(s.PositionAt(5).X, 8.0 + 27.8 * 2.5);
+  EXPECT_DOUBLE_EQ(s.PositionAt(5).Y, 5.0 + 24.0 * 2.5);
 }
 
 TEST(IraReader, GroupLoadStartsTheWindowAfterTheFirstMove) {

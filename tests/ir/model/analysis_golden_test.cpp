@@ -118,7 +118,8 @@ TEST(AnalysisGolden, TwoMinuteBlocksThroughZonesWithRearing) {
   EXPECT_FLOAT_EQ(s.Grid.BlockGrids[0].Occupancy[25], 120.0f);
 
   EXPECT_EQ(s.Points[599].Moved, 1);
-  EXPECT_NEAR(s.Points[599].Distance, 16.68, 1e-9);
+  EXPECT_NEAR(s.PointAt(599).Distance, 16.68, 1e-9);
+  EXPECT_EQ(s.PointAt(597).Distance, 0.0);
   EXPECT_EQ(s.Points[597].Moved, 0);
   EXPECT_EQ(s.Points[105].Rearing, 1);
   ASSERT_EQ(s.Freez.Points.size(), 1440u);

@@ -244,4 +244,59 @@ TEST(AnalysisPass, StandingStillCountsEveryRecord) {
   EXPECT_EQ(s.Zones[4].Inside, 0);
 }
 
+// A moved record's point carries the distance the pass added for it, from
+// the previous smoothed point or, at the window's first record, from the
+// pass's start point: in record order they add up to the block's distance.
+TEST(AnalysisPass, PointsCarryTheDistancesThePassAdded) {
+  struct Case {
+    const char* name;
+    uint8_t useX, useY;
+    int32_t first, last;
+  };
+  const Case cases[] = {
+      {"whole track", 1, 1, 0, 40},
+      {"delayed window", 1, 1, 7, 37},
+      {"X off: the first record moves from the start point", 0, 1, 5, 40},
+      {"Y off", 1, 0, 0, 40},
+  };
+  std::vector<double> xs, ys;
+  for (int k = 0; k < 40; ++k) {
+    xs.push_back(30 + 7.5 * (k % 9) - (k % 4));
+    ys.push_back(40 + 3.25 * (k % 6));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSubjectData s = Injected(xs, ys);
+    s.UseX = c.useX;
+    s.UseY = c.useY;
+    s.SetAnalysisWindow(c.first, c.last);
+    Analyze(s, 3600);
+    double sum = 0.0;
+    int moved = 0;
+    for (size_t i = 0; i < s.Points.size(); ++i) {
+      const TDataPoint p = s.PointAt(i);
+      if (!p.Moved) {
+        EXPECT_EQ(p.Distance, 0.0) << i;
+        continue;
+      }
+      EXPECT_GT(p.Distance, 0.0) << i;
+      sum += p.Distance;
+      ++moved;
+    }
+    EXPECT_EQ(moved, s.Blocks[0].MovedRecords);
+    EXPECT_EQ(sum, s.Blocks[0].Distance);
+    if (c.useX == 0) EXPECT_DOUBLE_EQ(s.PointAt(size_t(c.first)).Distance, xs[size_t(c.first)] - s.StartX);
+  }
+}
+
+// The freezing copy holds what the detector reads: the window's records, but
+// never more than its fifteen minutes.
+TEST(AnalysisPass, FreezingCopyIsNoLongerThanTheDetectorReads) {
+  for (int32_t records : {100, TFreez::kMostRecords, TFreez::kMostRecords + 1, 5000}) {
+    TSubjectData s = Injected(std::vector<double>(size_t(records), 50.0), std::vector<double>(size_t(records), 60.0));
+    Analyze(s);
+    EXPECT_EQ(int32_t(s.Freez.Points.size()), std::min(records, TFreez::kMostRecords)) << records;
+  }
+}
+
 }  // namespace

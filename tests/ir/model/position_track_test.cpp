@@ -34,8 +34,8 @@ TEST(PositionTrack, HoldRulesOfUndecodableRecords) {
   s.ComputePositions();
   const double expected[][2] = {{105, 65}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(2), YAt(4)}, {XAt(4), YAt(0)}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, expected[i][0]) << i;
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, expected[i][1]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).X, expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).Y, expected[i][1]) << i;
   }
 
   // One axis off: that axis is the start point, the other holds on its own.
@@ -43,17 +43,17 @@ TEST(PositionTrack, HoldRulesOfUndecodableRecords) {
   s.ComputePositions();
   const double ys[] = {65, YAt(4), YAt(4), YAt(0), YAt(0)};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.Points[size_t(i)].X, 105) << i;
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].Y, ys[i]) << i;
+    EXPECT_EQ(s.PositionAt(size_t(i)).X, 105) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).Y, ys[i]) << i;
   }
   s.UseX = 1;
   s.UseY = 0;
   s.ComputePositions();
   const double xs[] = {105, XAt(2), XAt(4), XAt(4), XAt(4)};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_DOUBLE_EQ(s.Points[size_t(i)].X, xs[i]) << i;
+    EXPECT_DOUBLE_EQ(s.PositionAt(size_t(i)).X, xs[i]) << i;
     // Record 0 decodes no Y, but Y is off anyway: the start Y throughout.
-    EXPECT_EQ(s.Points[size_t(i)].Y, 65) << i;
+    EXPECT_EQ(s.PositionAt(size_t(i)).Y, 65) << i;
   }
 }
 
@@ -90,6 +90,93 @@ TEST(PositionTrack, EntryRecordIsTheFirstMove) {
   TSubjectData moving = Subject(track);
   moving.ComputePositions();
   EXPECT_EQ(moving.FindEntryRecord(), 7);
+}
+
+// A walk over the X and Y beams with records that do not decode on one axis
+// or on both.
+std::vector<TIraRecordBytes> Walk() {
+  std::vector<TIraRecordBytes> walk;
+  for (int k = 0; k < 40; ++k) {
+    const uint8_t x = k % 7 == 0 ? kNoBeam : BeamByte({k % 8, (k + 1) % 8});
+    const uint8_t y = k % 5 == 0 ? kNoBeam : BeamByte({(k / 3) % 6});
+    walk.push_back({x, kNoBeam, y});
+  }
+  return walk;
+}
+
+// Every value of the track: decoded positions, then both smoothed tracks.
+std::vector<double> TrackValues(const TSubjectData& s) {
+  std::vector<double> values;
+  for (size_t i = 0; i < s.Points.size(); ++i) {
+    values.push_back(s.PositionAt(i).X);
+    values.push_back(s.PositionAt(i).Y);
+  }
+  values.insert(values.end(), s.SmoothX.begin(), s.SmoothX.end());
+  values.insert(values.end(), s.SmoothY.begin(), s.SmoothY.end());
+  return values;
+}
+
+TEST(PositionTrack, UpdatePositionsRecomputesWhenAnInputDiffers) {
+  struct Case {
+    const char* name;
+    void (*change)(TSubjectData&);
+  };
+  const Case cases[] = {
+      {"X off", [](TSubjectData& s) { s.UseX = 0; }},
+      {"Y off", [](TSubjectData& s) { s.UseY = 0; }},
+      {"start X", [](TSubjectData& s) { s.StartX = 90; }},
+      {"start Y", [](TSubjectData& s) { s.StartY = 40; }},
+      {"window", [](TSubjectData& s) { s.SetAnalysisWindow(5, 30); }},
+      {"smoothing", [](TSubjectData& s) { s.SmoothHalfWindow = 3; }},
+      {"beam frame", [](TSubjectData& s) { s.FloorSensor.Setup(8, 30.0, 50.0, 6, 25.0, 32.0); }},
+      {"beam counts", [](TSubjectData& s) { s.FloorSensor.Setup(6, 8.0, 27.8, 5, 5.0, 24.0); }},
+      {"records of another file",
+       [](TSubjectData& s) {
+         std::vector<TRecord> other(s.Records.rbegin(), s.Records.rend());
+         s.Records = std::move(other);
+       }},
+      {"fewer records", [](TSubjectData& s) { s.RecordCount = 25; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSubjectData s = Subject(Walk());
+    s.SmoothHalfWindow = 2;
+    s.ComputePositions();
+    const std::vector<double> before = TrackValues(s);
+    c.change(s);
+    s.UpdatePositions();
+    TSubjectData fresh = s;
+    fresh.ComputePositions();
+    EXPECT_EQ(TrackValues(s), TrackValues(fresh));
+    EXPECT_NE(TrackValues(s), before);
+  }
+}
+
+TEST(PositionTrack, UpdatePositionsKeepsATrackWhoseInputsAreUnchanged) {
+  TSubjectData s = Subject(Walk());
+  s.SmoothHalfWindow = 2;
+  s.ComputePositions();
+  const std::vector<double> computed = TrackValues(s);
+  // Records changed in place are not seen: only a new computation reads them.
+  s.Records[10] = {BeamByte({6}), kNoBeam, BeamByte({5})};
+  s.UpdatePositions();
+  EXPECT_EQ(TrackValues(s), computed);
+  s.ComputePositions();
+  EXPECT_NE(TrackValues(s), computed);
+}
+
+// With no axis in use the decoded positions stay as they were and the
+// smoothed tracks are 0.
+TEST(PositionTrack, NoAxisKeepsThePositions) {
+  TSubjectData s = Subject(Walk());
+  s.ComputePositions();
+  const T2DPoint at7 = s.PositionAt(7);
+  s.UseX = s.UseY = 0;
+  s.StartX = 1;
+  s.UpdatePositions();
+  EXPECT_EQ(s.PositionAt(7).X, at7.X);
+  EXPECT_EQ(s.PositionAt(7).Y, at7.Y);
+  for (double v : s.SmoothX) EXPECT_EQ(v, 0.0);
 }
 
 }  // namespace

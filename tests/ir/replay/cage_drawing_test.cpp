@@ -14,6 +14,7 @@
 #include "ir/replay/TracePicture.h"
 #include "ir/replay/ZoneOverlay.h"
 #include "ir/IrTestFiles.h"
+#include "ir/TrackPositions.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ TSubjectData Track(const std::vector<T2DPoint>& mm) {
   s.RecordRate = 4;
   s.RecordCount = int32_t(mm.size());
   s.Records.assign(mm.size(), TRecord{});
-  s.Points.resize(mm.size());
+  PlaceTrack(s, mm);
   for (size_t k = 0; k < mm.size(); ++k) {
-    s.Points[k].SetPosition(mm[k].X, mm[k].Y);
     s.SmoothX.push_back(mm[k].X + 10);
     s.SmoothY.push_back(mm[k].Y);
   }

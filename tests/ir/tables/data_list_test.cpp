@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "ir/tables/ResultTables.h"
+#include "ir/TrackPositions.h"
 #include "ir/tables/TableFixtures.h"
 
 namespace {
 
+// A track that steps (3, 4) mm a record and starts over every 200 records.
 TSubjectData Track(int records, int32_t rate = 4) {
   TSubjectData s;
   s.RecordRate = rate;
   s.RecordCount = records;
-  s.Points.resize(size_t(records));
-  for (int i = 0; i < records; ++i) s.Points[size_t(i)].SetPosition(10 + 3.0 * i, 20 + 4.0 * i);
+  std::vector<T2DPoint> mm;
+  for (int i = 0; i < records; ++i) mm.push_back({10 + 3.0 * (i % 200), 20 + 4.0 * (i % 200)});
+  PlaceTrack(s, mm);
   s.SetAnalysisWindow(records / 2, records);  // the list ignores the window
   return s;
 }
@@ -33,7 +36,8 @@ TEST(DataList, HoldsAtMostOneRowLessThanTheGrid) {
     const TTextTable t = BuildDataList(Track(3000, rate), 2401);
     EXPECT_EQ(RowCells(t, 240, 0, 3), (Texts{"240", "1", " 60.00"}));
     EXPECT_EQ(RowCells(t, 241, 0, 3), (Texts{"241", "2", " 60.25"}));  // 240 records a minute at any rate
-    EXPECT_EQ(RowCells(t, 2400, 0, 5), (Texts{"2400", "10", "600.00", "7207.00", "9616.00"}));
+    EXPECT_EQ(RowCells(t, 2400, 0, 5), (Texts{"2400", "10", "600.00", "607.00", "816.00"}));
+    EXPECT_EQ(RowCells(t, 2401 - 200, 5), (Texts{"-597.00", "-796.00", "995.00"}));  // the track starts over
     EXPECT_EQ(t.Cell(0, 2401), "");
   }
   EXPECT_EQ(BuildDataList(Track(3000), 11).Cell(0, 10), "10");
@@ -42,13 +46,13 @@ TEST(DataList, HoldsAtMostOneRowLessThanTheGrid) {
 
 TEST(DataList, StepsBackwardsAndStillPoints) {
   TSubjectData s = Track(3);
-  s.Points[1].SetPosition(10.001, 20);
-  s.Points[2] = s.Points[1];  // still
+  PlaceTrack(s, {{10, 20}, {10.001, 20}, {10.001, 20}});  // still at the third
   const TTextTable t = BuildDataList(s, 2401);
   EXPECT_EQ(RowCells(t, 2, 5), (Texts{"  0.00", "  0.00", "  0.00"}));
-  s.Points[2].SetPosition(9.999, 20);  // a step that prints as a negative zero
+  EXPECT_EQ(RowCells(t, 3, 5), (Texts{"  0.00", "  0.00", "  0.00"}));
+  PlaceTrack(s, {{10, 20}, {10.001, 20}, {9.999, 20}});  // a step that prints as a negative zero
   EXPECT_EQ(RowCells(BuildDataList(s, 2401), 3, 5), (Texts{"  0.00", "  0.00", "  0.00"}));
-  s.Points[2].SetPosition(7, 16);
+  PlaceTrack(s, {{10, 20}, {10.001, 20}, {7, 16}});
   EXPECT_EQ(RowCells(BuildDataList(s, 2401), 3, 5), (Texts{" -3.00", " -4.00", "  5.00"}));
 }
 

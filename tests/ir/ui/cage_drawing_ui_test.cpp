@@ -6,6 +6,7 @@
 
 #include "common/NumberText.h"
 #include "fixtures/IraWriter.h"
+#include "ir/TrackPositions.h"
 #include "ir/model/SubjectData.h"
 #include "ir/replay/Replay.h"
 #include "ir/ui/CageDrawing.h"
@@ -87,12 +88,13 @@ TSubjectData Walk() {
   s.RecordCount = 100;
   s.Records.assign(100, TRecord{});
   s.Records[49].X = BeamByte({4});
-  s.Points.resize(100);
+  std::vector<T2DPoint> mm;
   for (int k = 0; k < 100; ++k) {
-    s.Points[size_t(k)].SetPosition(20 + k, 50);
+    mm.push_back({20.0 + k, 50});
     s.SmoothX.push_back(20 + k);
     s.SmoothY.push_back(50);
   }
+  PlaceTrack(s, mm);
   s.FloorSensor.Setup(8, 8.0, 27.8, 6, 5.0, 24.0);
   s.TopSensor.Setup(8, 8.0, 27.8, 0, 5.0, 24.0);
   s.BuildZoneRectangles(3, 70, 3, 130.0 / 3);

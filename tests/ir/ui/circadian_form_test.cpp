@@ -106,8 +106,8 @@ TEST_F(CircadianFormTest, OpenBinsTheRecordingFromTheLightOnset) {
   EXPECT_EQ(form->CChart->LeftAxis().Maximum(), 2.5);
   EXPECT_EQ(form->CChart->RightAxis().Maximum(), 3.5);
 
-  const std::vector<TDataPoint>& points = IRForm->SubjectData.Points;
-  const int moved = int(std::count_if(points.begin(), points.end(), [](const TDataPoint& p) { return p.Moved; }));
+  const std::vector<TTrackEntry>& points = IRForm->SubjectData.Points;
+  const int moved = int(std::count_if(points.begin(), points.end(), [](const TTrackEntry& p) { return p.Moved; }));
   int binned = 0, dayCounts = 0;
   for (const TSegments& b : data.Segments) binned += b.ActivityCount;
   for (const TDataBlock& d : data.DataBlocks) dayCounts += d.ActivityCount;

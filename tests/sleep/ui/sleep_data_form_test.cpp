@@ -267,11 +267,11 @@ TEST_F(SleepDataFormTest, RawAndConvertedDataReplaceTheSamplesShown) {
   recording.Samples = {5, 7, 1, -3, 10, 0, -128, 127, 0, 0};
   WritePiezoFile(folder.File("M6.piz"), recording);
   OpenViewer(QString::fromStdString(folder.File("M6.piz")));
-  const std::vector<float>& samples = SleepScoreForm->PFile.Samples;
+  const TPFile& file = SleepScoreForm->PFile;
   ClickAsUser(form->RawDataRadioButton);
-  EXPECT_EQ(std::vector<float>(samples.begin(), samples.begin() + 8), (std::vector<float>{5, 7, 1, -3, 10, 0, -128, 127}));
+  EXPECT_EQ(file.ShownSamples(0, 8), (std::vector<float>{5, 7, 1, -3, 10, 0, -128, 127}));
   ClickAsUser(form->ConvertedDataRadioButton);
-  EXPECT_EQ(std::vector<float>(samples.begin(), samples.begin() + 8), (std::vector<float>{0, 2, 4, 8, 5, 7, 129, 130}));
+  EXPECT_EQ(file.ShownSamples(0, 8), (std::vector<float>{0, 2, 4, 8, 5, 7, 129, 130}));
   EXPECT_EQ(QApplication::focusWidget(), form);
   // Zoomed in without end, the lines still stay near the images.
   form->Gain = 1e30;

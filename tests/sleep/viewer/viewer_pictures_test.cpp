@@ -1,10 +1,11 @@
-#include "sleep/viewer/ConvertedSignal.h"
+#include "sleep/file/ShownSignal.h"
 #include "sleep/viewer/EpochTime.h"
 #include "sleep/viewer/ExpandedTrace.h"
 #include "sleep/viewer/PageEnvelope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -92,8 +93,51 @@ TEST(EpochTimeTest, DaysHoursMinutesSeconds) {
 TEST(ConvertedSignalTest, DifferencesFourSamplesApartFromTheFirst) {
   const std::vector<int8_t> raw = {5, 7, 1, -3, 10, 0, -128, 127};
   std::vector<float> samples(raw.size(), -1.0f);
-  ShowConvertedSignal(raw, samples);
+  DeriveSignal(TShownSignal::Converted, raw.data(), 0, int64_t(raw.size()), samples.data());
   EXPECT_EQ(samples, (std::vector<float>{0, 2, 4, 8, 5, 7, 129, 130}));
+  std::vector<float> part(3, -1.0f);
+  DeriveSignal(TShownSignal::Converted, raw.data(), 3, 6, part.data());
+  EXPECT_EQ(part, (std::vector<float>{8, 5, 7}));
+}
+
+// The viewer draws from the recording, deriving only what a picture reads; its
+// pictures are those drawn from the whole signal the recording shows.
+TEST(ViewerPicturesTest, PicturesOfTheRecordingEqualThoseOfItsWholeShownSignal) {
+  struct TCase {
+    int SamplesPerEpoch, SampleCount, Padding;
+  };
+  const TCase cases[] = {{20, 20 * 250 + 13, 1800}, {5, 5 * 130, 90}, {7, 3, 10}, {1000, 1000 * 121 + 999, 3000}};
+  const TShownSignal signals[] = {TShownSignal::Raw, TShownSignal::Activity, TShownSignal::Converted};
+  for (const TCase& c : cases) {
+    TPFile file;
+    file.SampleCount = c.SampleCount;
+    file.EpochCount = c.SampleCount / c.SamplesPerEpoch;
+    for (int i = 0; i < c.SampleCount + c.Padding; ++i)
+      file.RawSamples.push_back(i < c.SampleCount ? int8_t((i * 37 + i / 11 * 101) % 256 - 128) : int8_t(i % 3));
+    for (TShownSignal shown : signals)
+      for (TShownSignal padding : signals) {
+        file.Shown = shown;
+        file.PaddingShown = padding;
+        const std::vector<float> whole = file.ShownSamples(0, file.ShownLength());
+        ASSERT_EQ(int64_t(whole.size()), file.ShownLength());
+        // A claimed epoch count beyond the samples too.
+        for (int epochCount : {file.EpochCount, file.EpochCount + 300}) {
+          SCOPED_TRACE(::testing::Message() << c.SamplesPerEpoch << " " << int(shown) << " " << int(padding) << " "
+                                            << epochCount);
+          for (int page = 0; page <= LastPage(epochCount) + 1; ++page) {
+            const TPageEnvelope fromFile = PageEnvelope(file, c.SamplesPerEpoch, epochCount, page);
+            const TPageEnvelope fromWhole = PageEnvelope(whole, c.SamplesPerEpoch, epochCount, page);
+            ASSERT_EQ(fromFile.Max, fromWhole.Max) << page;
+            ASSERT_EQ(fromFile.Min, fromWhole.Min) << page;
+          }
+          for (int epoch = 0; epoch <= epochCount + 1; epoch += std::max(epochCount / 40, 1))
+            for (int width : {1, 300, 1200})
+              ASSERT_EQ(ExpandedTrace(file, c.SamplesPerEpoch, epochCount, epoch, width),
+                        ExpandedTrace(whole, c.SamplesPerEpoch, epochCount, epoch, width))
+                  << epoch << " " << width;
+        }
+      }
+  }
 }
 
 }  // namespace
