@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ir/model/Geometry.h"
 
@@ -28,3 +29,32 @@ struct T2DObject : T2DPoint {
 // The turn of a heading change d in (-360, 360) degrees, split into its
 // positive and negative part (one of them is 0).
 void TurnFromHeadingChange(double d, double& positive, double& negative);
+
+// Headings already worked out, by the bits of the step (dx, dy): a walk over
+// a smoothed beam track meets the same few thousand steps again and again,
+// and atan2 is the costliest part of a turn. A heading depends on nothing but
+// the step, so a remembered one has the bits a new one would have.
+class THeadingMemo {
+ public:
+  double Heading(double dx, double dy);
+
+ private:
+  struct TEntry {
+    uint64_t dx = 0, dy = 0;  // the step (+0, +0) heads 0, as a new entry says
+    double heading = 0.0;
+  };
+  static constexpr int kIndexBits = 14;
+  std::vector<TEntry> entries_ = std::vector<TEntry>(size_t(1) << kIndexBits);
+};
+
+// Heading in degrees of the step from one point to the next; held when the
+// step is too short to have one. The step into a point and the step out of
+// the point before it give the same bits, so a walk along a track can reuse
+// the heading out of one point as the heading into the next.
+double StepHeading(const T2DPoint& from, const T2DPoint& to, double held, THeadingMemo* memo = nullptr);
+
+// The turn from heading in to heading out.
+struct TTurn {
+  double Positive = 0.0, Negative = 0.0, Total = 0.0;
+};
+TTurn TurnBetween(double headingIn, double headingOut);

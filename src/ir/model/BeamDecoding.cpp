@@ -39,9 +39,14 @@ bool DecodeBeamByte(const TRecord& record, int row, int count, int32_t* states) 
   return true;
 }
 
-bool AnyTopBeamInterrupted(const TRecord& record, bool metalTop, std::array<uint8_t, 8>& enabled) {
+uint8_t RearingBeamMask(bool metalTop, std::array<uint8_t, 8>& enabled) {
   if (metalTop) enabled[3] = enabled[4] = 0;
+  uint8_t mask = 0;
   for (int k = 0; k < 8; ++k)
-    if (!(record.Top & (1u << k)) && enabled[k] == 1) return true;
-  return false;
+    if (enabled[k] == 1) mask |= uint8_t(1u << k);
+  return mask;
+}
+
+bool AnyTopBeamInterrupted(const TRecord& record, bool metalTop, std::array<uint8_t, 8>& enabled) {
+  return AnyTopBeamInterrupted(record, RearingBeamMask(metalTop, enabled));
 }

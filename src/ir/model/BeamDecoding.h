@@ -21,3 +21,9 @@ bool DecodeBeamByte(const TRecord& record, int row, int count, int32_t* states);
 // Whether an enabled top beam is interrupted. With a metal top, beams 3 and 4
 // see the lid: their enable flags are cleared (and stay cleared).
 bool AnyTopBeamInterrupted(const TRecord& record, bool metalTop, std::array<uint8_t, 8>& enabled);
+
+// The same test for a walk over many records: the enable flags, cleared for
+// a metal top as above, as a mask of the top byte's bits (bit k = beam k),
+// then one test per record.
+uint8_t RearingBeamMask(bool metalTop, std::array<uint8_t, 8>& enabled);
+inline bool AnyTopBeamInterrupted(const TRecord& record, uint8_t mask) { return (~record.Top & mask) != 0; }

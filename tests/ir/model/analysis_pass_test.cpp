@@ -1,6 +1,8 @@
 // The analysis pass on smoothed tracks injected directly, record by record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixtures/IrAnalysis.h"
 #include "fixtures/IraWriter.h"
 #include "ir/model/SubjectData.h"
@@ -180,6 +182,66 @@ TEST(AnalysisPass, StillAnimalStaysStillOverALongRecording) {
     EXPECT_NEAR(b.TurnSum, 0.0, 1e-5);
   }
   EXPECT_EQ(moved, 5);
+}
+
+// Three records per second in blocks of two seconds (six records): 14
+// records at (100, 77) in zone 4 and occupancy cell 27, then 9 at (30, 77) in
+// zone 3 and cell 25, rearing at records 2, 3, 8, 17 and 21. A still
+// animal's records count one by one: their occupancy seconds are added one
+// record at a time (a third of a second does not add up exactly), and their
+// rearing, activity and time in the zone go to the block of each record.
+TEST(AnalysisPass, StandingStillCountsEveryRecord) {
+  std::vector<double> xs(14, 100.0);
+  xs.resize(23, 30.0);
+  TSubjectData s = Injected(xs, std::vector<double>(23, 77), 3);
+  for (int i : {2, 3, 8, 17, 21}) s.Records[size_t(i)].Top = BeamByte({2});
+  Analyze(s, 2);
+  ASSERT_EQ(s.BlockCount, 4);
+
+  const auto seconds = [](int records) {
+    float sum = 0;
+    for (int r = 0; r < records; ++r) sum += 1.0f / 3.0f;
+    return sum;
+  };
+  EXPECT_EQ(s.Grid.Total.Occupancy[27], seconds(14));
+  EXPECT_EQ(s.Grid.Total.Occupancy[25], seconds(9));
+  const int cell27[] = {6, 6, 2, 0}, cell25[] = {0, 0, 4, 5};
+  const int32_t rear[] = {2, 1, 1, 1}, episodes[] = {0, 1, 1, 1}, active[] = {2, 1, 2, 1}, moved[] = {0, 0, 1, 0};
+  const int32_t inside4[] = {6, 6, 2, 0}, inside3[] = {0, 0, 4, 5};
+  const double step = StepHeading({100, 77}, {30, 77}, 0.0);
+  for (size_t b = 0; b < 4; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(s.Grid.BlockGrids[b].Occupancy[27], seconds(cell27[b]));
+    EXPECT_EQ(s.Grid.BlockGrids[b].Occupancy[25], seconds(cell25[b]));
+    EXPECT_EQ(s.Blocks[b].RearRecords, rear[b]);
+    EXPECT_EQ(s.Blocks[b].RearEpisodes, episodes[b]);
+    EXPECT_EQ(s.Blocks[b].ActiveRecords, active[b]);
+    EXPECT_EQ(s.Blocks[b].MovedRecords, moved[b]);
+    EXPECT_EQ(s.Zones[4].Blocks[b].InsideRecords, inside4[b]);
+    EXPECT_EQ(s.Zones[3].Blocks[b].InsideRecords, inside3[b]);
+    EXPECT_EQ(s.Zones[b < 2 ? 4 : 3].Blocks[b].RearRecords, rear[b]);
+    // The one turn, at record 13, where the still animal sets off west.
+    EXPECT_EQ(s.Blocks[b].TurnSum, b == 2 ? TurnBetween(0.0, step).Total : 0.0);
+    EXPECT_FALSE(std::signbit(s.Blocks[b].TurnSum));
+  }
+  EXPECT_EQ(s.Zones[3].Whole.Entries, 1);
+  EXPECT_EQ(s.Zones[3].Whole.Latency, 4);  // record 14
+  EXPECT_EQ(s.Zones[4].Whole.Entries, 0);
+
+  // The subject is left as the last record (22) and the last turning record
+  // (21) left it.
+  EXPECT_EQ(s.CurrentBlock, 3);
+  EXPECT_EQ(s.CurrentZone, 3);
+  EXPECT_EQ(s.X, 30);
+  EXPECT_EQ(s.Active, 0);
+  EXPECT_EQ(s.HeadingIn, step);
+  EXPECT_EQ(s.HeadingOut, step);
+  EXPECT_EQ(s.Turn, 0.0);
+  EXPECT_EQ(s.PrevPoint.X, 30);
+  EXPECT_EQ(s.NextPoint.X, 30);
+  EXPECT_EQ(s.PrevPosition.X, 30);
+  EXPECT_EQ(s.Zones[3].Inside, 1);
+  EXPECT_EQ(s.Zones[4].Inside, 0);
 }
 
 // A moved record's point carries the distance the pass added for it, from

@@ -62,6 +62,23 @@ TEST(BeamDecoding, MetalTopSilencesBeamsThreeAndFour) {
   EXPECT_FALSE(AnyTopBeamInterrupted({BeamByte({5}), kNoBeam, BeamByte({5}), 0}, false, enabled));
 }
 
+// The walk's mask gives, for every top byte, what testing each enabled flag
+// gives; only flags equal to 1 count.
+TEST(BeamDecoding, RearingMaskTestsAsTheFlagsDo) {
+  const std::array<uint8_t, 8> flagSets[] = {
+      {1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 1, 1, 0, 1, 1, 0}, {2, 1, 255, 1, 1, 0, 1, 1}};
+  for (const auto& flags : flagSets)
+    for (bool metalTop : {false, true}) {
+      std::array<uint8_t, 8> forMask = flags, forTest = flags;
+      const uint8_t mask = RearingBeamMask(metalTop, forMask);
+      for (int top = 0; top < 256; ++top) {
+        const TRecord r{kNoBeam, uint8_t(top), kNoBeam, 0};
+        ASSERT_EQ(AnyTopBeamInterrupted(r, mask), AnyTopBeamInterrupted(r, metalTop, forTest)) << top;
+      }
+      EXPECT_EQ(forMask, forTest);
+    }
+}
+
 TEST(Geometry, HalfOpenRectangles) {
   TRectangle forward, backward;
   forward.Set(0, 0, 100, 50);
