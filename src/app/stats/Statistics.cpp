@@ -14,7 +14,6 @@ T Extreme(const T* values, int n, Better better) {
   return result;
 }
 
-
 }  // namespace
 
 double ArrayMax(const double* values, int n) {

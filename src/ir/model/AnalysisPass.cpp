@@ -105,8 +105,7 @@ class TAnalysisWalk {
   // animal.
   void FindZoneBlock() {
     zone_ = s_.CurrentZone < zoneCount_ ? &s_.Zones[size_t(s_.CurrentZone)] : nullptr;
-    zoneBlock_ = zone_ && s_.CurrentBlock < int32_t(zone_->Blocks.size()) ? &zone_->Blocks[size_t(s_.CurrentBlock)]
-                                                                          : nullptr;
+    zoneBlock_ = zone_ ? ZoneBlock(*zone_) : nullptr;
   }
 
   TBlockData* ZoneBlock(TRegion& zone) const {

@@ -76,7 +76,8 @@ void TIRForm::OpenIRFile(const QString& fileName) {
   Replay.RangeListEnabled = true;
   ShowReplayState();
   if (SubjectData.RecordingSeconds <= 2000) {
-    SubjectData.Freez.Points.resize(size_t(std::min<int64_t>(int64_t(SubjectData.RecordCount) + 2, TFreez::kMostRecords)));
+    const int64_t marks = std::min<int64_t>(int64_t(SubjectData.RecordCount) + 2, TFreez::kMostRecords);
+    SubjectData.Freez.Points.resize(size_t(marks));
     if (FreezForm) FreezForm->SetupFreezeTable();
   }
   // The one analysis of the load, with the layout the protocol code chose.
