@@ -27,10 +27,12 @@ rm -rf "$out/seeds"
 mkdir -p "$out/logs"
 
 # The .ira reader decodes its records in 64 KiB chunks: its inputs may be long
-# enough to need more than one.
+# enough to need more than one. A tail-suspension signal needs 72 KiB to reach
+# past minute 6, where the analysis from 120 s and the minutes 3-6 end.
 max_len_of() {
   case $1 in
     ira_fuzz) echo 196608 ;;
+    tail_fuzz) echo 131072 ;;
     *) echo 16384 ;;
   esac
 }

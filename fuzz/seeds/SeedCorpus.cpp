@@ -93,7 +93,8 @@ void WriteTailSeeds(const fs::path& folder) {
   f.Type = 'T';
   f.SamplesPerSecond = 100;
   f.BytesPerSample = 2;
-  for (int i = 0; i < 7000; ++i) f.Samples.push_back(int16_t((i / 250) % 2 ? 40 : 3000 + 37 * (i % 11)));
+  // Seven minutes: past the analysis from 120 s and the minutes 3-6.
+  for (int i = 0; i < 42000; ++i) f.Samples.push_back(int16_t((i / 250) % 2 ? 40 : 3000 + 37 * (i % 11)));
   WriteEventFile((folder / "signal.sgg").string(), f);
   f.Samples.resize(7);
   f.Scale = 0.25f;

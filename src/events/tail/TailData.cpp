@@ -1,6 +1,7 @@
 #include "events/tail/TailData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/stats/Statistics.h"
 
@@ -9,6 +10,22 @@ namespace {
 constexpr int kSamplesPerSecond = 100;
 
 double PercentOf(double seconds, int32_t covered) { return covered > 0 ? seconds / covered * 100 : 0; }
+
+// "At or below percent % of the maximum", decided exactly: the rounded level
+// settles every sample but one equal to it, and for that one the sign of
+// 100 x sample - maximum x percent does. The product of a float and a
+// percent is exact, and fma rounds the difference once, keeping its sign.
+class TStillLevel {
+ public:
+  TStillLevel(float maximum, int32_t percent) : product_(double(maximum) * percent), level_(product_ / 100) {}
+  bool IsStill(double sample) const {
+    if (sample != level_) return sample < level_;
+    return std::fma(sample, 100.0, -product_) <= 0;
+  }
+
+ private:
+  double product_, level_;
+};
 
 }  // namespace
 
@@ -43,7 +60,7 @@ void TData::AnalyzeImmobility() {
   if (n == 0 || BlockLength <= 0) return;
 
   MaxAmplitude = float(ArrayMax(Samples.data(), n));
-  const double stillLevel = double(MaxAmplitude) * AmpThreshold;
+  const TStillLevel still(MaxAmplitude, AmpThreshold);
   const int runLimit = TimeThreshold / 10;
   const double thresholdSeconds = 0.001 * TimeThreshold;
   int run = 0;
@@ -51,7 +68,7 @@ void TData::AnalyzeImmobility() {
     const int s = i / kSamplesPerSecond, m = s / 60;
     TSum& block = Blocks[size_t(s / BlockLength)];
     block.Seconds = s % BlockLength + 1;
-    if (Samples[size_t(i)] > stillLevel) {
+    if (!still.IsStill(Samples[size_t(i)])) {
       run = 0;
       continue;
     }

@@ -17,7 +17,7 @@ struct TSum {
 };
 
 // A tail-suspension signal and its immobility analysis: a sample at or below
-// a fraction of the signal's maximum is still, and a still run counts once it
+// a percent of the signal's maximum is still, and a still run counts once it
 // has lasted the time threshold.
 class TData {
  public:
@@ -35,7 +35,9 @@ class TData {
   int32_t TimeThreshold = 0;  // ms
   int32_t StartSecond = 0;
   int32_t StartBlock = 0;
-  float AmpThreshold = 0.5f;  // fraction of the maximum
+  // Percent of the maximum at or below which a sample is still (0-100). Kept
+  // as the percent, not as a fraction, so that the comparison is exact.
+  int32_t AmpThreshold = 50;
   float MaxAmplitude = 1000;
   float TotalInactive = 0;    // s, over the shown blocks
   float InactivePercent = 0;  // of AnalysisLength
@@ -52,7 +54,7 @@ class TData {
   void SetRate(int32_t rate) { SampleRate = rate; }
   void SetDataLength(int32_t n);
   void SetBlocks(int32_t count, int32_t length, int32_t samplesPerBlock);
-  void SetAmpThreshold(int32_t percent) { AmpThreshold = float(percent * 0.01); }
+  void SetAmpThreshold(int32_t percent) { AmpThreshold = percent; }
 
   // Walks the signal from its first sample to the end of the analysis range
   // (or of the signal), summing the still time per block and per period,

@@ -8,17 +8,22 @@ namespace {
 
 constexpr int32_t kBlockLength = 60;
 
-// A whole number of seconds, blanks around it allowed; -1 for anything else.
+// A whole number as the platform's conversion reads one (an optional sign,
+// then digits), blanks around it allowed; -1 for any other text, which, as a
+// negative, is no start either.
 int64_t WholeSeconds(const std::string& text) {
   size_t i = text.find_first_not_of(' ');
   const size_t end = text.find_last_not_of(' ');
   if (i == std::string::npos) return -1;
+  const bool negative = text[i] == '-';
+  if (negative || text[i] == '+') ++i;
+  if (i > end) return -1;
   int64_t value = 0;
   for (; i <= end; ++i) {
     if (!std::isdigit(static_cast<unsigned char>(text[i])) || value > 1'000'000'000) return -1;
     value = value * 10 + (text[i] - '0');
   }
-  return value;
+  return negative ? -value : value;
 }
 
 }  // namespace

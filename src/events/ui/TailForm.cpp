@@ -226,21 +226,18 @@ bool TTailForm::OpenTailFile(const QString& fileName) {
   return true;
 }
 
-TTailParameters TTailForm::ParametersOfControls() const {
+bool TTailForm::ReadTailParameters() {
   const TTailControls controls{StartTimeComboBox->currentText().toStdString(), AnalysisLengthUpDown->Position(),
                                ThresholdUpDown->Position(), TimeThresholdUpDown->Position()};
-  return ::ReadTailParameters(controls, TailData.RecordingSeconds);
-}
-
-bool TTailForm::ReadTailParameters() {
-  const TTailParameters p = ParametersOfControls();
+  const TTailParameters p = ::ReadTailParameters(controls, TailData.RecordingSeconds);
   if (!p.Problem.empty()) {
     MessageBox(QString::fromStdString(p.Problem), "Message");
     return false;
   }
   BlockLength = 60;
   SamplesPerBlock = BlockLength * SampleRate;
-  AnalysisLengthUpDown->SetPosition(int16_t(p.AnalysisLength));
+  // The length is cut to the data after the start for this analysis only:
+  // the control keeps the user's choice for later starts and later files.
   ApplyTailParameters(p, SampleRate, TailData);
   ThTrackBar->setValue(kTrackBarTop - p.ThresholdPercent);
   return true;
@@ -249,6 +246,7 @@ bool TTailForm::ReadTailParameters() {
 void TTailForm::RunTailAnalysis() {
   if (!ReadTailParameters()) return;
   TailData.AnalyzeImmobility();
+  ResultsShown = true;
   ShowTailResults();
   PlotTailResults();
   DrawTrace();
@@ -266,13 +264,15 @@ void TTailForm::PlotTailResults() {
   PlotSeries->Clear();
   const bool seconds = TimeRadioButton->isChecked();
   Chart->LeftAxis().Title = seconds ? "Inactive (sec)" : "Inactive (%)";
-  TChartAxis& time = Chart->BottomAxis();
-  time.Title = "Time (minutes)";
-  time.SetAutomatic(false);
-  time.SetMinMax(TailData.StartBlock, TailData.StartBlock + TailData.AnalysisBlocks + 1);
-  time.SetIncrement(1);
-  for (const TTailPoint& p : TailPlotPoints(TailData, seconds))
-    PlotSeries->AddXY(p.X, p.Y, QString(), PlotSeries->SeriesColor());
+  if (ResultsShown) {
+    TChartAxis& time = Chart->BottomAxis();
+    time.Title = "Time (minutes)";
+    time.SetAutomatic(false);
+    time.SetMinMax(TailData.StartBlock, TailData.StartBlock + TailData.AnalysisBlocks + 1);
+    time.SetIncrement(1);
+    for (const TTailPoint& p : TailPlotPoints(TailData, seconds))
+      PlotSeries->AddXY(p.X, p.Y, QString(), PlotSeries->SeriesColor());
+  }
   Chart->AddSeries(PlotSeries);
   Chart->Invalidate();
 }
@@ -289,6 +289,7 @@ void TTailForm::DrawThresholdLine() {
 }
 
 void TTailForm::ClearShownResults() {
+  ResultsShown = false;
   ResultsSG->Clear();
   PlotSeries->Clear();
   Chart->Invalidate();
@@ -301,12 +302,9 @@ void TTailForm::ClearTailResults() {
   HeaderPanel->setEnabled(false);
 }
 
-void TTailForm::StartTimeComboBoxChange() {
-  // The shown results belong to the old start until Calculate.
-  ClearShownResults();
-  const TTailParameters p = ParametersOfControls();
-  if (p.Problem.empty()) AnalysisLengthUpDown->SetPosition(int16_t(p.AnalysisLength));
-}
+// The shown results belong to the old start: they go, and nothing is shown
+// until Calculate.
+void TTailForm::StartTimeComboBoxChange() { ClearShownResults(); }
 
 void TTailForm::ThresholdUpDownChange() { ThTrackBar->setValue(kTrackBarTop - ThresholdUpDown->Position()); }
 

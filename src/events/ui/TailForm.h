@@ -91,7 +91,10 @@ class TTailForm : public TForm {
   QWidget* BuildChartPanel();
   void BuildMenus();
   void ClearShownResults();
-  TTailParameters ParametersOfControls() const;
+
+  // The table and chart show the last Calculate's results; cleared ones are
+  // not drawn again until the next Calculate.
+  bool ResultsShown = false;
 };
 
 extern TTailForm* TailForm;

@@ -4,7 +4,10 @@
 
 // Why a Butterworth design cannot be built, or "" when it can. A design
 // outside these limits has poles on or outside the unit circle (its output
-// grows without bound) or silently has another order than asked for.
+// grows without bound), coefficients that are not numbers, or silently has
+// another order than asked for. The poles must also lie clear of the circle
+// by more than the coefficients' rounding can blur: a cut-off or band edge
+// that near 0 Hz or half the sample rate rounds them onto the circle.
 
 // Low-pass and high-pass: an even order of at least 2 and
 // 0 < fc < fs / 2.

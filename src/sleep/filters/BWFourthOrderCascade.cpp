@@ -1,9 +1,7 @@
 #include "sleep/filters/BWFourthOrderCascade.h"
 
-#include "sleep/filters/BWConstants.h"
 #include "sleep/filters/BWDesignCheck.h"
-
-#include <cmath>
+#include "sleep/filters/BWTerms.h"
 
 bool TBWFourthOrderCascade::DesignSections(int order, double sampleRate, double upperEdge, double lowerEdge,
                                            bool bandStop) {
@@ -12,15 +10,15 @@ bool TBWFourthOrderCascade::DesignSections(int order, double sampleRate, double 
   f2 = lowerEdge;
   const bool sound = BWBandDesignProblem(order, fs, f1, f2).empty();
   m = sound ? order / 4 : 0;
-  a = sound ? std::cos(kBWPi * (f1 + f2) / fs) / std::cos(kBWPi * (f1 - f2) / fs) : 0;
+  a = sound ? BWBandCentre(f1, f2, fs) : 0;
   a2 = a * a;
-  b = sound ? std::tan(kBWPi * (f1 - f2) / fs) : 0;
+  b = sound ? BWWarped(f1 - f2, fs) : 0;
   b2 = b * b;
   n1 = bandStop ? 4 * a : 0;
   n2 = bandStop ? 4 * a2 + 2 : -2;
   for (std::vector<double>* list : {&A, &d1, &d2, &d3, &d4, &w0, &w1, &w2, &w3, &w4}) list->assign(size_t(m), 0.0);
   for (int i = 0; i < m; ++i) {
-    const double r = std::sin(kBWPi * (2 * i + 1) / (4 * m));
+    const double r = BWSectionSine(i, m);
     const double s = 2 * b * r + b2 + 1;
     A[size_t(i)] = (bandStop ? 1 : b2) / s;
     d1[size_t(i)] = 4 * a * (1 + b * r) / s;

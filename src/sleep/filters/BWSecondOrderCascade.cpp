@@ -1,20 +1,18 @@
 #include "sleep/filters/BWSecondOrderCascade.h"
 
-#include "sleep/filters/BWConstants.h"
 #include "sleep/filters/BWDesignCheck.h"
-
-#include <cmath>
+#include "sleep/filters/BWTerms.h"
 
 bool TBWSecondOrderCascade::DesignSections(int order, double sampleRate, double cutoff, bool highPass) {
   fs = sampleRate;
   fc = cutoff;
   const bool sound = BWDesignProblem(order, fs, fc).empty();
   m = sound ? order / 2 : 0;
-  a = sound ? std::tan(kBWPi * fc / fs) : 0;
+  a = sound ? BWWarped(fc, fs) : 0;
   a2 = a * a;
   for (std::vector<double>* list : {&A, &d1, &d2, &w0, &w1, &w2}) list->assign(size_t(m), 0.0);
   for (int i = 0; i < m; ++i) {
-    const double r = std::sin(kBWPi * (2 * i + 1) / (4 * m));
+    const double r = BWSectionSine(i, m);
     const double s = 2 * a * r + a2 + 1;
     A[size_t(i)] = (highPass ? 1 : a2) / s;
     d1[size_t(i)] = 2 * (1 - a2) / s;

@@ -22,7 +22,15 @@
 
 namespace {
 
-TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
+// The span the four fields show, a number typed but not yet entered included:
+// a button pressed without taking the focus (as through the accessibility
+// bus) leaves it unentered. Entering it here runs no change handler, so the
+// range is checked once.
+TLengthParts SpanOf(TUpDown* day, TUpDown* hour, TUpDown* minute, TUpDown* second) {
+  for (TUpDown* part : {day, hour, minute, second}) {
+    const QSignalBlocker quiet(part);
+    part->interpretText();
+  }
   return {day->Position(), hour->Position(), minute->Position(), second->Position()};
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,15 @@ struct TStill {
   double Level = 0;
 };
 
-TData Analysed(int seconds, const std::vector<TStill>& still, const std::string& start, int length) {
+TData Analysed(int seconds, const std::vector<TStill>& still, const std::string& start, int length,
+               int percent = 5, double struggling = 1000) {
   TData data;
-  data.Samples.assign(size_t(seconds) * 100, 1000.0);
+  data.Samples.assign(size_t(seconds) * 100, struggling);
   data.DataLength = seconds * 100;
   data.RecordingSeconds = seconds;
   for (const TStill& s : still)
     for (int i = s.From; i < s.From + s.Length; ++i) data.Samples[size_t(i)] = s.Level;
-  const TTailParameters p = ReadTailParameters({start, length, 5, 2000}, seconds);
+  const TTailParameters p = ReadTailParameters({start, length, percent, 2000}, seconds);
   EXPECT_EQ(p.Problem, "");
   ApplyTailParameters(p, 100, data);
   data.AnalyzeImmobility();
@@ -47,6 +49,32 @@ TEST(TailImmobility, ARunCountsFromTheSampleThatReachesTheTimeThreshold) {
     const TData data = Analysed(360, {c.Run}, "0", 360);
     EXPECT_EQ(data.MaxAmplitude, 1000);
     EXPECT_EQ(BuildTailResults(data).Cell(2, 1), c.Inactive) << c.Run.Length << " at " << c.Run.Level;
+  }
+}
+
+// The still level is the percent of the maximum exactly: a sample on it is
+// still, the next number above it moves, whatever rounding a fraction of the
+// percent would bring.
+TEST(TailImmobility, TheStillLevelIsExactlyThePercentOfTheMaximum) {
+  struct TCase {
+    int Percent;
+    double Maximum, Level;
+    const char* Inactive;
+  } const cases[] = {
+      {3, 100, 3, " 2.49"},  // 0.03 in single precision put the level below 3
+      {3, 100, std::nextafter(3.0, 4.0), " 0.00"},
+      {5, 100, 5, " 2.49"},
+      {5, 100, std::nextafter(5.0, 6.0), " 0.00"},  // single precision put the level above 5
+      {7, 100, 7, " 2.49"},
+      {7, 100, std::nextafter(7.0, 8.0), " 0.00"},  // 100 x 0.07 rounds to just this
+      {7, 1, std::nextafter(0.07, 0.0), " 2.49"},
+      {7, 1, 0.07, " 0.00"},  // the double nearest 0.07 lies above 7 % of 1
+      {50, 3, 1.5, " 2.49"},
+      {50, 3, std::nextafter(1.5, 2.0), " 0.00"},
+  };
+  for (const TCase& c : cases) {
+    const TData data = Analysed(360, {{1000, 250, c.Level}}, "0", 360, c.Percent, c.Maximum);
+    EXPECT_EQ(BuildTailResults(data).Cell(2, 1), c.Inactive) << c.Level << " at " << c.Percent << " % of " << c.Maximum;
   }
 }
 
@@ -123,12 +151,25 @@ TEST(TailImmobility, AShortSignalStopsAtItsLastSampleAndAFlatOneCountsAllStill) 
 }
 
 TEST(TailParameters, RefusesStartsThatAreNoWholeMinuteOfTheData) {
-  for (const char* start : {"abc", "", "-60", "90", "1.5", "360", "300x"}) {
+  for (const char* start : {"abc", "", "-60", "90", "1.5", "360", "300x", "+", "+ 60", "+-60", "--60"}) {
     const TTailParameters p = ReadTailParameters({start, 240, 5, 2000}, 360);
     EXPECT_NE(p.Problem, "") << start;
   }
   EXPECT_NE(ReadTailParameters({"0", 240, 5, 2000}, 59).Problem, "");
-  EXPECT_EQ(ReadTailParameters({" 300 ", 240, 5, 2000}, 360).Problem, "");
+}
+
+// The start is read as a whole number, as the platform reads one: blanks
+// around it and a sign before it are allowed.
+TEST(TailParameters, ReadsTheStartAsAWholeNumber) {
+  struct TCase {
+    const char* Start;
+    int Second;
+  } const cases[] = {{"0", 0}, {"+60", 60}, {" 300 ", 300}, {" +120", 120}, {"0180", 180}};
+  for (const TCase& c : cases) {
+    const TTailParameters p = ReadTailParameters({c.Start, 60, 5, 2000}, 360);
+    EXPECT_EQ(p.Problem, "") << c.Start;
+    EXPECT_EQ(p.StartSecond, c.Second) << c.Start;
+  }
 }
 
 TEST(TailParameters, CapsTheLengthAtTheWholeMinutesAfterTheStart) {

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <functional>
+
 namespace {
 
 // A struggling signal of 1000 with still stretches of 0: 30 s in minute 1,
@@ -98,15 +100,16 @@ TEST_F(TailFormTest, TheTrackBarMovesTheThresholdLineButNotTheResultsUntilCalcul
 
 TEST_F(TailFormTest, ChangingTheStartClearsTheResultsAndABadStartIsRefused) {
   Open(std::string("hang.sgg"), Session(300));
-  EXPECT_EQ(TailForm->AnalysisLengthUpDown->Position(), 180);  // 300 s from 120
-  EXPECT_EQ(TailForm->ResultsSG->Cell(0, 4), "Sum/Mean");
+  // 300 s from 120 leave three minutes to analyse; the control keeps 240.
+  EXPECT_EQ(Row(TailForm->ResultsSG, 4), (TRow{"Sum/Mean", "[ 3- 5]", "18.00", "10.00"}));
+  EXPECT_EQ(TailForm->AnalysisLengthUpDown->Position(), 240);
   TailForm->StartTimeComboBox->setEditText("0");
   EXPECT_EQ(TailForm->ResultsSG->Cell(0, 4), "");
   EXPECT_EQ(TailForm->Series1.Count(), 0);
   ClickAsUser(TailForm->CalculateButton);
-  EXPECT_EQ(Row(TailForm->ResultsSG, 4), (TRow{"Sum/Mean", "[ 1- 3]", "42.00", "23.33"}));
-  EXPECT_EQ(Row(TailForm->ResultsSG, 5), (TRow{"Min 1-2", "[1-2]", "30.00", "25.00"}));
-  EXPECT_EQ(Row(TailForm->ResultsSG, 6), (TRow{"Min 3-6", "[3-6]", "12.00", "20.00"}));
+  EXPECT_EQ(Row(TailForm->ResultsSG, 5), (TRow{"Sum/Mean", "[ 1- 4]", "42.00", "17.50"}));
+  EXPECT_EQ(Row(TailForm->ResultsSG, 6), (TRow{"Min 1-2", "[1-2]", "30.00", "25.00"}));
+  EXPECT_EQ(Row(TailForm->ResultsSG, 7), (TRow{"Min 3-6", "[3-6]", "12.00", "10.00"}));
 
   for (const char* start : {"90", "-60", "abc", "300"}) {
     dialogs.Messages.clear();
@@ -115,6 +118,71 @@ TEST_F(TailFormTest, ChangingTheStartClearsTheResultsAndABadStartIsRefused) {
     ASSERT_EQ(dialogs.Messages.size(), 1u) << start;
     EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
     EXPECT_EQ(TailForm->ResultsSG->Cell(0, 1), "") << start;
+  }
+}
+
+// A start near the end cuts one analysis short; the length the user chose
+// holds for the starts and files that follow.
+TEST_F(TailFormTest, TheLengthCapHoldsForOneAnalysisOnly) {
+  Open(std::string("hang.sgg"), Session());
+  struct TStep {
+    const char* Start;
+    const char* Range;  // of the Sum/Mean row
+    int Blocks;
+  } const steps[] = {{"300", "[ 6- 6]", 1}, {"0", "[ 1- 4]", 4}, {"+60", "[ 2- 5]", 4}, {"180", "[ 4- 6]", 3}};
+  for (const TStep& step : steps) {
+    TailForm->StartTimeComboBox->setEditText(step.Start);
+    ClickAsUser(TailForm->CalculateButton);
+    ASSERT_TRUE(dialogs.Messages.empty()) << step.Start << ": " << dialogs.Messages[0].Text.toStdString();
+    EXPECT_EQ(Row(TailForm->ResultsSG, step.Blocks + 1, 2), (TRow{"Sum/Mean", step.Range})) << step.Start;
+    EXPECT_EQ(TailForm->Series1.Count(), step.Blocks) << step.Start;
+    EXPECT_EQ(TailForm->AnalysisLengthUpDown->Position(), 240) << step.Start;
+  }
+  // A longer file opened after the short analysis gets the whole 240 s.
+  Open(std::string("long.sgg"), Session(600));
+  EXPECT_EQ(Row(TailForm->ResultsSG, 5, 2), (TRow{"Sum/Mean", "[ 4- 7]"}));
+  EXPECT_EQ(TailForm->Series1.Count(), 4);
+}
+
+// Whatever cleared the results, switching the chart between seconds and
+// percent draws nothing until Calculate.
+TEST_F(TailFormTest, ClearedResultsStayClearedUntilCalculate) {
+  struct TClearing {
+    const char* What;
+    std::function<void()> Clear;
+    size_t Messages;
+  } const clearings[] = {
+      {"a start change", [] { TailForm->StartTimeComboBox->setEditText("0"); }, 0},
+      {"a refused Calculate",
+       [] {
+         TailForm->StartTimeComboBox->setEditText("90");
+         ClickAsUser(TailForm->CalculateButton);
+       },
+       1},
+      {"a file too short for the start",
+       [this] {
+         TailForm->StartTimeComboBox->setEditText("180");
+         Open(std::string("short.sgg"), Session(200));
+       },
+       1},
+  };
+  for (const TClearing& c : clearings) {
+    SCOPED_TRACE(c.What);
+    dialogs.Messages.clear();
+    Open(std::string("hang.sgg"), Session());
+    ASSERT_EQ(TailForm->Series1.Count(), 4);
+    c.Clear();
+    EXPECT_EQ(dialogs.Messages.size(), c.Messages);
+    for (QRadioButton* radio : {TailForm->TimeRadioButton, TailForm->PercentTimeRadioButton}) {
+      ClickAsUser(radio);
+      EXPECT_EQ(TailForm->Series1.Count(), 0);
+      EXPECT_EQ(TailForm->ResultsSG->Cell(0, 1), "");
+    }
+    TailForm->StartTimeComboBox->setEditText("0");
+    ClickAsUser(TailForm->CalculateButton);
+    EXPECT_NE(TailForm->Series1.Count(), 0);
+    EXPECT_EQ(TailForm->ResultsSG->Cell(0, 1), "1");
+    TailForm->StartTimeComboBox->setEditText("120");
   }
 }
 

@@ -311,10 +311,52 @@ const TRefusedCase kRefused[] = {
     {"BandStopUpperEdgeAboveHalfRate", TAnyFilter::BandStop, 12, 100, 52, 48},
     {"BandStopNaNEdge", TAnyFilter::BandStop, 12, 128, 52, kNaN},
     {"BandStopInfiniteRate", TAnyFilter::BandStop, 12, std::numeric_limits<double>::infinity(), 52, 48},
+    // pi x the cut-off overflows: the coefficients would not be numbers.
+    {"HighPassCoefficientsNotNumbers", TAnyFilter::HighPass, 8, 1.7e308, 8e307, 0},
+    {"LowPassCoefficientsNotNumbers", TAnyFilter::LowPass, 2, 1.7e308, 8e307, 0},
+    {"BandPassCoefficientsNotNumbers", TAnyFilter::BandPass, 8, 1.7e308, 8e307, 1e307},
+    // The cut-off's square vanishes beside 1: a pole rounds onto z = 1.
+    {"HighPassPoleOnTheUnitCircle", TAnyFilter::HighPass, 2, 884, 8e-8, 0},
+    {"LowPassPoleOnTheUnitCircle", TAnyFilter::LowPass, 8, 128, 1e-7, 0},
+    // Within rounding of half the rate: a pole at z = -1.
+    {"LowPassPoleAtHalfRate", TAnyFilter::LowPass, 8, 128, std::nextafter(64.0, 0.0), 0},
+    {"BandPassEdgesWithinRounding", TAnyFilter::BandPass, 8, 128, 30.0000000001, 30},
+    {"BandPassLowerEdgeWithinRoundingOfZero", TAnyFilter::BandPass, 8, 128, 30, 1e-300},
+    {"BandStopUpperEdgeWithinRoundingOfHalfRate", TAnyFilter::BandStop, 12, 128, std::nextafter(64.0, 0.0), 48},
 };
 
 INSTANTIATE_TEST_SUITE_P(Butterworth, RefusedDesign, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Butterworth, RefusalsNameCoefficientsThatAreNotNumbersAndPolesOnTheCircle) {
+  const struct {
+    std::string Problem;
+    const char* Says;
+  } cases[] = {
+      {BWDesignProblem(8, 1.7e308, 8e307), "too large to compute the filter's coefficients"},
+      {BWBandDesignProblem(8, 1.7e308, 8e307, 1e307), "too large to compute the filter's coefficients"},
+      {BWDesignProblem(2, 884, 8e-8), "8e-08 Hz lies too near 0 Hz or half the sample rate (442 Hz)"},
+      {BWBandDesignProblem(8, 128, 30, 1e-300), "the filter's poles would lie on the unit circle"},
+  };
+  for (const auto& c : cases) EXPECT_NE(c.Problem.find(c.Says), std::string::npos) << c.Problem;
+}
+
+// Cut-offs and edges near the limits but clear of rounding still design.
+TEST(Butterworth, DesignsNearTheLimitsStaySound) {
+  const struct {
+    TAnyFilter::TKind Kind;
+    int Order;
+    double Fs, F1, F2;
+  } cases[] = {
+      {TAnyFilter::HighPass, 8, 1000, 0.01, 0}, {TAnyFilter::LowPass, 2, 884, 1e-3, 0},
+      {TAnyFilter::LowPass, 8, 128, 63.9, 0},   {TAnyFilter::BandPass, 8, 128, 30, 0.01},
+      {TAnyFilter::BandStop, 12, 128, 63, 1},   {TAnyFilter::BandPass, 4, 128, 30.01, 30},
+  };
+  for (const auto& c : cases) {
+    TAnyFilter filter{c.Kind};
+    EXPECT_TRUE(filter.Design(c.Order, c.Fs, c.F1, c.F2)) << c.Kind << " " << c.F1 << " " << c.F2;
+  }
+}
 
 // Filter continues from where the last call stopped; Design starts afresh.
 TEST(Butterworth, FilterContinuesAcrossCallsAndDesignRestarts) {

@@ -201,6 +201,10 @@ const TRefusedCase kRefused[] = {
      "the upper edge above the lower one"},
     {"BandStopReversed", &TBWFilterForm::StopPassRadioButton, &TBWFilterForm::StopLowCutoffNumIO, "47",
      "the upper edge is 47 Hz, the lower 48 Hz"},
+    {"HighPassPoleOnTheUnitCircle", &TBWFilterForm::HighPassRadioButton, &TBWFilterForm::HPassCutoffNumIO, "8e-8",
+     "the filter's poles would lie on the unit circle"},
+    {"BandPassEdgesWithinRounding", &TBWFilterForm::BandPassRadioButton, &TBWFilterForm::BandPassLowCutoffNumIO,
+     "29.9999999999", "lie too near each other"},
 };
 
 void PrintTo(const TRefusedCase& c, std::ostream* os) { *os << c.Name; }

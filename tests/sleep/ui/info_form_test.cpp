@@ -37,6 +37,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -188,6 +189,7 @@ TEST_F(InfoFormTest, CheckRangeSaysWhenTheRangeRunsPastTheRecordingAndCutsIt) {
       {"Check Range, 10 minutes after 30", {0, 0, 30, 0}, {0, 0, 10, 0}, true, false, {0, 0, 10, 0}},
       {"Check Range, an hour after 30 minutes", {0, 0, 30, 0}, {0, 1, 0, 0}, true, true, {0, 0, 30, 0}},
       {"Check Range, a day from the start", {0, 0, 0, 0}, {1, 0, 0, 0}, true, true, {0, 1, 0, 0}},
+      {"Check Range, 45 minutes after 31", {0, 0, 31, 0}, {0, 0, 45, 0}, true, true, {0, 0, 29, 0}},
       {"a changed delay, report or not", {0, 0, 50, 0}, {0, 0, 30, 0}, false, true, {0, 0, 10, 0}},
       {"a delay past the end", {0, 2, 0, 0}, {0, 0, 30, 0}, false, true, {0, 0, 0, 0}},
   };
@@ -213,6 +215,52 @@ TEST_F(InfoFormTest, CheckRangeSaysWhenTheRangeRunsPastTheRecordingAndCutsIt) {
       EXPECT_TRUE(dialogs.Messages.empty());
     }
     EXPECT_EQ(AnalysisShown(), c.LengthAfter);
+  }
+}
+
+// Check Range checks the range the fields show, a number typed but not yet
+// entered included (the button may be pressed without taking the focus, as
+// through the accessibility bus).
+TEST_F(InfoFormTest, CheckRangeChecksTheRangeAsTyped) {
+  OpenOpenField();
+  ClickAsUser(SleepScoreForm->ScoreDataButton);
+  form->activateWindow();
+  const auto type = [](TUpDown* field, int minutes) {
+    TabToAsUser(field);
+    KeyAsUser(Qt::Key_A, "", Qt::ControlModifier);
+    for (const char digit : std::to_string(minutes)) KeyAsUser(Qt::Key_0 + (digit - '0'), QString(digit));
+  };
+  struct TCase {
+    const char* What;
+    int Delay, Length;  // minutes
+    bool LengthLast;    // typed last, not entered; else the delay
+    bool Exceeds;
+    int LengthAfter;
+  } const cases[] = {
+      {"45 minutes typed after a delay of 31", 31, 45, true, true, 29},
+      {"a delay of 31 typed after 45 minutes", 31, 45, false, true, 29},
+      {"45 minutes typed after a delay of 10", 10, 45, true, false, 45},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetSpan(Delay(), {0, 0, 0, 0});
+    SetSpan(Analysis(), {0, 0, 10, 0});
+    dialogs.Messages.clear();
+    TUpDown* const last = c.LengthLast ? form->AnalysisMinUpDown : form->DelayMinUpDown;
+    TUpDown* const first = c.LengthLast ? form->DelayMinUpDown : form->AnalysisMinUpDown;
+    type(first, c.LengthLast ? c.Delay : c.Length);
+    KeyAsUser(Qt::Key_Return);
+    ASSERT_TRUE(dialogs.Messages.empty());
+    type(last, c.LengthLast ? c.Length : c.Delay);
+    ClickAsUser(form->CheckRangeButton);
+    if (c.Exceeds) {
+      ASSERT_EQ(dialogs.Messages.size(), 1u);
+      EXPECT_EQ(dialogs.Messages[0].Text, "Analysis range is exceeding recording period");
+    } else {
+      EXPECT_TRUE(dialogs.Messages.empty());
+    }
+    EXPECT_EQ(form->DelayMinUpDown->Position(), c.Delay);
+    EXPECT_EQ(AnalysisShown(), (std::array<int, 4>{0, 0, c.LengthAfter, 0}));
   }
 }
 
