@@ -1,18 +1,13 @@
 #include "platform/WorkbookWriter.h"
 
+#include "common/FileCommit.h"
 #include "common/NumberText.h"
 #include "platform/Application.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <xlsxwriter.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -23,37 +18,20 @@ namespace {
 
 QString Cause(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
 
-// A new empty file beside the target, created exclusively so that it
-// overwrites nothing; it also proves early that the folder takes new files.
-QString CreateTemporaryBeside(const QString& path) {
-  const QFileInfo target(path);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString name = target.absolutePath() + "/." + target.fileName() + "." +
-                         QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
-    if (!file.exists()) Fail(path, file.errorString());
-  }
-  Fail(path, QStringLiteral("no free temporary name in its folder"));
-}
-
-// The workbook under construction; unless closed, it is dropped unwritten
+// The workbook under construction; unless committed, it is dropped unwritten
 // and its temporary file removed.
 class TWorkbookFile {
  public:
-  explicit TWorkbookFile(const QString& path) : Path(path), TemporaryPath(CreateTemporaryBeside(path)) {
+  explicit TWorkbookFile(const QString& path) : Path(path), File(QFile::encodeName(path).toStdString()) {
+    if (File.Failed()) Fail(Path, QString::fromLocal8Bit(File.Cause()));
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as written: no cell objects in memory
-    Book = workbook_new_opt(QFile::encodeName(TemporaryPath).constData(), &options);
-    if (!Book) {
-      QFile::remove(TemporaryPath);
-      Fail(Path, QStringLiteral("the workbook could not be created"));
-    }
+    Book = workbook_new_opt(File.TemporaryPath().c_str(), &options);
+    if (!Book) Fail(Path, QStringLiteral("the workbook could not be created"));
   }
 
   ~TWorkbookFile() {
     if (Book) lxw_workbook_free(Book);
-    if (!TemporaryPath.isEmpty()) QFile::remove(TemporaryPath);
   }
 
   TWorkbookFile(const TWorkbookFile&) = delete;
@@ -74,9 +52,7 @@ class TWorkbookFile {
     const lxw_error error = workbook_close(Book);
     Book = nullptr;
     if (error != LXW_NO_ERROR) Fail(Path, Cause(error));
-    if (std::rename(QFile::encodeName(TemporaryPath).constData(), QFile::encodeName(Path).constData()) != 0)
-      Fail(Path, QString::fromLocal8Bit(std::strerror(errno)));
-    TemporaryPath.clear();
+    if (!File.Commit()) Fail(Path, QString::fromLocal8Bit(File.Cause()));
   }
 
  private:
@@ -107,16 +83,13 @@ class TWorkbookFile {
   }
 
   QString Path;
-  QString TemporaryPath;
+  TFileCommit File;
   lxw_workbook* Book = nullptr;
 };
 
 }  // namespace
 
 void SaveWorkbook(const QString& path, const std::vector<TWorkbookSheet>& sheets) {
-  const QFileInfo target(path);
-  if (target.isDir()) Fail(path, QStringLiteral("it is a folder"));
-  if (target.exists() && !target.isWritable()) Fail(path, QStringLiteral("the file is read-only"));
   // The library prints numbers with printf, which follows the process locale.
   const TCLocaleScope cLocale;
   TWorkbookFile workbook(path);

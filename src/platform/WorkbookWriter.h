@@ -19,7 +19,8 @@ struct TWorkbookSheet {
 // .xls still holds the current workbook format).
 //
 // The workbook is written under a temporary name in the same folder and
-// renamed over the target only when complete, so a failed save leaves any
-// earlier file untouched and nothing half-written behind. A failure throws
+// renamed over the target only when complete and on the disk (TFileCommit),
+// so a failed save leaves any earlier file untouched and nothing half-written
+// behind. A failure throws
 // EPlatformError with a text that names the file and the cause.
 void SaveWorkbook(const QString& path, const std::vector<TWorkbookSheet>& sheets);

@@ -1,6 +1,7 @@
 #include "ir/circadian/ActogramBars.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<TActogramBar> ActogramBars(const TCircadianData& data, bool rollOver) {
   std::vector<TActogramBar> bars;
@@ -26,6 +27,12 @@ double BarScaleFor(int rowHeight, int32_t recordsPerBin) {
 }
 
 int BarHeight(int32_t count, double pixelsPerCount, int rowHeight) {
+  if (count <= 0 || rowHeight <= 0) return 0;
   const double height = count * pixelsPerCount;
-  return height >= rowHeight ? std::max(rowHeight, 0) : std::max(int(height), 0);
+  if (!(height < rowHeight)) return rowHeight;
+  // The scale is a rounded fraction (a row's pixels over a bin's records, kept
+  // in single precision), so a height that is whole in exact arithmetic can
+  // come out a hair above it: that hair is no pixel of its own.
+  constexpr double kHair = 1e-3;
+  return std::max(1, int(std::ceil(height - kHair)));
 }

@@ -27,7 +27,10 @@ double ColumnHour(int32_t column, int32_t binsPerDay);
 // row high.
 double BarScaleFor(int rowHeight, int32_t recordsPerBin);
 
-// A bar's height in pixels: count x pixelsPerCount, truncated, and never
-// taller than its row, so that an enlarged scale saturates a bar instead of
-// running it into the day above.
+// A bar's height in pixels: count x pixelsPerCount rounded up, so that a bin
+// with activity always shows (the few moving records around an activity
+// onset are what the phase line is drawn along) and a fractional bar reaches
+// the pixel its top lies in; never taller than its row, so that an enlarged
+// scale saturates a bar instead of running it into the day above. No count,
+// no bar.
 int BarHeight(int32_t count, double pixelsPerCount, int rowHeight);

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 TCircadianForm* CircadianForm = nullptr;
 
@@ -293,6 +294,7 @@ void TCircadianForm::BinLocomotionData() {
   ScaleActogram();
   Timer->SetEnabled(true);
   DataBinned = 1;
+  DropPhaseLineOverOtherBars();
 }
 
 void TCircadianForm::ScaleActogram() {
@@ -317,6 +319,8 @@ void TCircadianForm::BinSizeComboBoxSelect() { ApplyBinSize(); }
 void TCircadianForm::CalculateButtonClick() {
   CalculatedMode = 1;
   BinLocomotionData();
+  // Without a recording the chart still turns from the test pattern to the data.
+  DropPhaseLineOverOtherBars();
   CChart->Invalidate();
 }
 
@@ -327,11 +331,13 @@ void TCircadianForm::TestButtonClick() {
   CircadianData.SetDayCount(CircadianData.RecordingLength / CircadianData.DayLength);
   TestPatternOn = 1;
   ShowDayRows(kTestDays);
+  DropPhaseLineOverOtherBars();
 }
 
 void TCircadianForm::ResetCircadian() {
   DataSG->Clear();
   CircadianData.ClearCounters();
+  DropPhaseLineOverOtherBars();
   CChart->Invalidate();
 }
 
@@ -409,7 +415,7 @@ void TCircadianForm::DrawTestActogram(TChartCanvas& canvas) {
   canvas.SetPen(Qt::red);
   canvas.Line(hours.CalcPosValue(24.0), days.CalcPosValue(-0.5), hours.CalcPosValue(24.0),
               days.CalcPosValue(kTestDays + 0.5));
-  const int32_t bpd = kSecondsPerDay / (kBinMinutes[size_t(std::max(BinSizeComboBox->currentIndex(), 0))] * 60);
+  const int32_t bpd = TestBinsPerDay();
   const int height = std::min(kTestBarPixels, CurrentRowHeight());
   for (int32_t d = 0; d < CircadianData.Days; ++d)
     for (int32_t j = 0; j < 2 * bpd; ++j) DrawBar(canvas, d, j, bpd, height);
@@ -437,6 +443,7 @@ int32_t TCircadianForm::ClampRow(int32_t row) const {
 
 void TCircadianForm::BeginPhaseLine(float hour, int32_t row) {
   if (LockCheckBox->isChecked()) return;
+  lineBars_ = ShownBars();
   PhaseLineShown = 0;
   Dragging = 1;
   PhaseX1 = hour;
@@ -463,6 +470,33 @@ void TCircadianForm::EndPhaseLine() {
     PhaseLabel->setText("Sorry! PhaseShift cannot be determined!");
   }
   Dragging = 0;
+}
+
+int32_t TCircadianForm::TestBinsPerDay() const {
+  return kSecondsPerDay / (kBinMinutes[size_t(std::max(BinSizeComboBox->currentIndex(), 0))] * 60);
+}
+
+TCircadianForm::TShownBars TCircadianForm::ShownBars() const {
+  if (CalculatedMode == 1) return {false, CircadianData.BinsPerDay, ActogramBars(CircadianData, true)};
+  if (TestPatternOn) return {true, TestBinsPerDay(), {}};
+  return {};
+}
+
+void TCircadianForm::DropPhaseLineOverOtherBars() {
+  TShownBars shown = ShownBars();
+  if (shown == lineBars_) return;
+  lineBars_ = std::move(shown);
+  PhaseLineShown = 0;
+  Dragging = 0;
+  PhaseX1 = PhaseX2 = 0.0f;
+  PhaseDay1 = PhaseDay2 = 0;
+  TotalShift = FreeRunDays = ShiftPerDay = 0.0f;
+  shift_ = {};
+  Series1.Clear();
+  Series2.Clear();
+  DataSG->Clear();
+  PhaseLabel->clear();
+  CChart->Invalidate();
 }
 
 void TCircadianForm::CChartMouseDown(int x, int y) { BeginPhaseLine(HourAt(x), RowAt(y)); }

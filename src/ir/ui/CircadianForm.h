@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ir/circadian/ActogramBars.h"
 #include "ir/circadian/CircadianData.h"
 #include "ir/circadian/PhaseShift.h"
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 
 #include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -143,9 +145,24 @@ class TCircadianForm : public TForm {
   void BeginPhaseLine(float hour, int32_t row);
   void MovePhaseLine(float hour, int32_t row);
   void EndPhaseLine();
+  // The bars as drawn: the data's, every bin's (whatever the roll-over shows
+  // of them), or the test pattern's in bins of its size.
+  struct TShownBars {
+    bool TestPattern = false;
+    int32_t BinsPerDay = 0;
+    std::vector<TActogramBar> Bars;
+    bool operator==(const TShownBars&) const = default;
+  };
+  TShownBars ShownBars() const;
+  int32_t TestBinsPerDay() const;
+  // A phase line marks the onsets of the bars it was drawn over: once others
+  // stand in their place, the line and its results go.
+  void DropPhaseLineOverOtherBars();
 
   // The last line's results, its days in row order.
   TPhaseShift shift_;
+  // The bars the last line was drawn over.
+  TShownBars lineBars_;
 };
 
 extern TCircadianForm* CircadianForm;

@@ -1,8 +1,11 @@
 #include "platform/metafile/MetafilePaintDevice.h"
 
+#include "common/FileCommit.h"
 #include "platform/Application.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <string>
 
 TMetafilePaintDevice::TMetafilePaintDevice(QSize size)
     : size_(size.expandedTo(QSize(1, 1))),
@@ -15,10 +18,10 @@ QByteArray TMetafilePaintDevice::Bytes() const {
 }
 
 void TMetafilePaintDevice::Save(const QString& path) const {
-  QSaveFile file(path);
   const QByteArray bytes = Bytes();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw EPlatformError(QString("Cannot write the metafile \"%1\": %2").arg(path, file.errorString()));
+  std::string cause;
+  if (!SaveFileBytes(QFile::encodeName(path).toStdString(), bytes.constData(), size_t(bytes.size()), cause))
+    throw EPlatformError(QString("Cannot write the metafile \"%1\": %2").arg(path, QString::fromLocal8Bit(cause)));
 }
 
 int TMetafilePaintDevice::metric(PaintDeviceMetric metric) const {

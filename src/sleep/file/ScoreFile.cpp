@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/FileCommit.h"
 #include "sleep/file/FileHandle.h"
 
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states) {
@@ -22,15 +23,8 @@ bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<in
 bool WriteScoreFile(const std::string& path, const TScoreParams& params, const std::vector<int8_t>& states,
                     int64_t stateCount) {
   const size_t count = size_t(std::clamp<int64_t>(stateCount, 0, int64_t(states.size())));
-  // Written beside the score file and renamed over it only when complete, so
-  // a failed save (a full disk) never costs the scores saved before.
-  const std::string partial = path + ".saving";
-  TFileHandle f(std::fopen(partial.c_str(), "wb"));
-  if (!f) return false;
-  bool written = std::fwrite(params.Bytes.data(), 1, params.Bytes.size(), f.get()) == params.Bytes.size();
-  written = written && (count == 0 || std::fwrite(states.data(), 1, count, f.get()) == count);
-  written = std::fclose(f.release()) == 0 && written;
-  if (written && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
+  // Saved whole or not at all, so a failed save (a full disk) never costs the
+  // scores saved before.
+  TFileCommit file(path);
+  return file.Write(params.Bytes.data(), params.Bytes.size()) && file.Write(states.data(), count) && file.Commit();
 }

@@ -143,12 +143,35 @@ TEST(ActogramBars, ASingleDayShowsOnlyWithRollOver) {
   EXPECT_TRUE(ActogramBars(TCircadianData{}, true).empty());
 }
 
-TEST(ActogramBars, AFullBinIsOneRowHighAndTallerBarsSaturate) {
-  const double scale = BarScaleFor(40, 1200);
-  EXPECT_EQ(BarHeight(1200, scale, 40), 40);
-  EXPECT_EQ(BarHeight(600, scale, 40), 20);
-  EXPECT_EQ(BarHeight(29, scale, 40), 0);  // under a pixel
-  EXPECT_EQ(BarHeight(1200, scale * 1.1, 40), 40);
+TEST(ActogramBars, ABarIsItsCountTimesTheScaleRoundedUpWithinItsRow) {
+  const double scale = BarScaleFor(40, 1200);  // a pixel per 30 moving records
+  // The window keeps its scale in single precision: whole heights stay whole.
+  const double singleScale = double(float(scale));
+  const double bigRowScale = double(float(BarScaleFor(180, 1200)));
+  struct Case {
+    const char* what;
+    int32_t count;
+    double pixelsPerCount;
+    int rowHeight;
+    int height;
+  };
+  const Case cases[] = {
+      {"no activity", 0, scale, 40, 0},
+      {"one moving record", 1, scale, 40, 1},
+      {"just under a pixel", 29, scale, 40, 1},
+      {"one pixel", 30, scale, 40, 1},
+      {"just over a pixel", 31, scale, 40, 2},
+      {"a pixel and a half", 45, scale, 40, 2},
+      {"half a row", 600, scale, 40, 20},
+      {"half a row, single-precision scale", 600, singleScale, 40, 20},
+      {"a whole height in a tall row", 600, bigRowScale, 180, 90},
+      {"a hair over half a row", 601, scale, 40, 21},
+      {"a full bin", 1200, scale, 40, 40},
+      {"enlarged past the row", 1200, scale * 1.1, 40, 40},
+      {"a scale shrunk to nothing", 5, 1e-9, 40, 1},
+      {"no row to draw in", 5, scale, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BarHeight(c.count, c.pixelsPerCount, c.rowHeight), c.height) << c.what;
   EXPECT_EQ(BarScaleFor(40, 0), 0.0);
   EXPECT_DOUBLE_EQ(ColumnHour(144, 288), 12.0);
 }

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -73,6 +76,18 @@ class CircadianFormTest : public ::testing::Test {
       for (int x = std::min(a.x(), b.x()) + 2; x < std::max(a.x(), b.x()) - 1; ++x)
         dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
     return dark;
+  }
+
+  // The phase line as the chart draws it: red around a point of the line.
+  bool RedAround(double hour, double row) {
+    const QImage image = form->CChart->ToImage();
+    const QPoint p = At(hour, row);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QColor c = image.pixelColor(p + QPoint(dx, dy));
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+      }
+    return false;
   }
 
   static inline TIrTestFolder* folder = nullptr;
@@ -259,4 +274,91 @@ TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
   // Calculate without a recording changes nothing but the mode.
   ClickAsUser(form->CalculateButton);
   EXPECT_EQ(form->CircadianData.Days, 2);
+}
+
+TEST_F(CircadianFormTest, EveryActiveBinShowsABarOfItsHeightRoundedUp) {
+  // The sample a new user opens, in a window wide enough that every 5-minute
+  // bin has columns of its own to measure, and as low as the window goes.
+  form->resize(3200, 200);
+  ClickAsUser(MainForm->CircadianBitBtn);
+  dialogs.AnswerFile(QString::fromStdString((std::filesystem::path(MUROVAN_SAMPLES_DIR) / "circadian.ira").string()));
+  ClickAsUser(MainForm->FileOpenBitBtn);
+  QApplication::processEvents();
+  const TCircadianData& data = form->CircadianData;
+  ASSERT_GE(data.Days, 4);
+  const int rowHeight = form->RowHeight;
+  ASSERT_GT(rowHeight, 20);
+  const QImage image = form->CChart->ToImage();
+  const TChartAxis& hours = form->CChart->BottomAxis();
+  const TChartAxis& days = form->CChart->LeftAxis();
+  const int32_t bpd = data.BinsPerDay;
+  int subPixel = 0, fractional = 0;
+  std::vector<std::string> wrong;
+  // The left halves: day d + 1 in row d, for every day but the last.
+  for (int32_t b = 0; b < data.BinCount - bpd; ++b) {
+    const int32_t count = data.Segments[size_t(b)].ActivityCount;
+    const int32_t row = b / bpd, column = b % bpd;
+    const int x0 = hours.CalcPosValue(24.0 * column / bpd), x1 = hours.CalcPosValue(24.0 * (column + 1) / bpd);
+    ASSERT_GE(x1 - x0, 3);
+    const int x = (x0 + x1) / 2, base = days.CalcPosValue(row + 1);
+    int drawn = 0;
+    while (drawn < rowHeight && qGray(image.pixel(x, base - 1 - drawn)) < 64) ++drawn;
+    // count x scale pixels, a bin of 1200 moving records one row, rounded up
+    const int expected = std::min((count * rowHeight + 1199) / 1200, rowHeight);
+    if (drawn != expected)
+      wrong.push_back("bin " + std::to_string(b) + ": " + std::to_string(count) + " moving records drawn " +
+                      std::to_string(drawn) + " pixels high, not " + std::to_string(expected));
+    subPixel += count > 0 && count * rowHeight < 1200 ? 1 : 0;
+    fractional += count * rowHeight % 1200 != 0 ? 1 : 0;
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " bars, the first " << wrong.front();
+  EXPECT_GT(subPixel, 0) << "bins under a pixel tall";
+  EXPECT_GT(fractional, subPixel) << "bars of a fractional height";
+}
+
+TEST_F(CircadianFormTest, NewBarsTakeTheOldPhaseLineAndItsResultsAway) {
+  OpenHomeCage();
+  auto drawLine = [&] {
+    DragAsUser(form->CChart, At(12, 1), At(11, 2));
+    ASSERT_TRUE(RedAround(11.5, 1.5));
+    ASSERT_EQ(form->DataSG->Cell(0, 0), "Free Run");
+  };
+  drawLine();
+  // The same bars again (the main window's button, Calculate unchanged) keep it.
+  const std::vector<std::string> results = Results(1, 0, 8);
+  ClickAsUser(MainForm->CircadianBitBtn);
+  ClickAsUser(form->CalculateButton);
+  EXPECT_TRUE(RedAround(11.5, 1.5));
+  EXPECT_EQ(Results(1, 0, 8), results);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a later light onset, calculated",
+       [&] {
+         TabToAsUser(form->LightOnsetHourUpDown);
+         KeyAsUser(Qt::Key_Up);
+         ClickAsUser(form->CalculateButton);
+       }},
+      {"another bin size",
+       [&] {
+         TabToAsUser(form->BinSizeComboBox);
+         KeyAsUser(Qt::Key_Down);
+       }},
+      {"the test pattern", [&] { ClickAsUser(form->TestButton); }},
+      {"Close", [&] { ClickAsUser(MainForm->CloseBitBtn); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickAsUser(form->CalculateButton);
+    drawLine();
+    c.change();
+    EXPECT_FALSE(RedAround(11.5, 1.5));
+    EXPECT_EQ(form->PhaseLineShown, 0);
+    EXPECT_EQ(form->Series1.Count() + form->Series2.Count(), 0);
+    EXPECT_EQ(Results(1, 0, 8), std::vector<std::string>(9, ""));
+    EXPECT_EQ(form->PhaseLabel->text(), "");
+  }
 }

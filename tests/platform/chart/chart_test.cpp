@@ -1,3 +1,4 @@
+#include "fixtures/FullDisk.h"
 #include "platform/Application.h"
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/Chart.h"
@@ -5,6 +6,7 @@
 #include "platform/metafile/WmfReader.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -356,6 +358,32 @@ TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
 
 TEST_F(ChartFixture, MetafileWriteFailureRaisesThePlatformError) {
   EXPECT_THROW(chart.SaveToMetafile("/nonexistent-folder/chart.wmf"), EPlatformError);
+}
+
+TEST_F(ChartFixture, AMetafileThatCannotBeWrittenWholeLeavesTheEarlierFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("chart.wmf");
+  chart.SaveToMetafile(path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray earlier = file.readAll();
+  file.close();
+  chart.Title.Text = {"Another title"};
+  // A full disk, then one with room for the placeable header only.
+  for (uint64_t room : {0, 22}) {
+    SCOPED_TRACE(room);
+    try {
+      const TFullDisk disk(room);
+      chart.SaveToMetafile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const EPlatformError& error) {
+      EXPECT_EQ(error.Message(), "Cannot write the metafile \"" + path + "\": File too large");
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    file.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.wmf"});
+  }
 }
 
 namespace {
