@@ -117,10 +117,11 @@ TEST_F(FreezFormTest, ContextualRecordingHandWorked) {
   EXPECT_EQ(Row(2), (Texts{"Sum", "300", "  52.00", "  17.33", "3"}));
   EXPECT_EQ(Row(4), (Texts{"Minute", "Freezing (sec)", "Freezing (%)", "Sum (sec)", "Sum (%)"}));
   EXPECT_EQ(Row(5), (Texts{"1", "  10.00", "  16.67", "  10.00", "  16.67"}));
-  EXPECT_EQ(Row(6), (Texts{"2", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  // A minute without freezing carries the sum of those before it.
+  EXPECT_EQ(Row(6), (Texts{"2", "   0.00", "   0.00", "  10.00", "   8.33"}));
   EXPECT_EQ(Row(7), (Texts{"3", "  13.00", "  21.67", "  23.00", "  12.78"}));
   EXPECT_EQ(Row(8), (Texts{"4", "  29.00", "  48.33", "  52.00", "  21.67"}));
-  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "  52.00", "  17.33"}));
   EXPECT_EQ(Row(10), (Texts{"Freezing (n)", "3", "", "", ""}));
   EXPECT_EQ(Row(11), (Texts{"Mean (Sec)", "  17.33", "", "", ""}));
 
@@ -154,7 +155,7 @@ TEST_F(FreezFormTest, ASecondCalculateWithAnotherThreshold) {
   Calculate(10);
   EXPECT_EQ(Row(5), (Texts{"1", "  10.00", "  16.67", "  10.00", "  16.67"}));
   EXPECT_EQ(Row(7), (Texts{"3", "  12.00", "  20.00", "  22.00", "  12.22"}));
-  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "  22.00", "   7.33"}));
   EXPECT_EQ(Row(10), (Texts{"Freezing (n)", "2", "", "", ""}));
 }
 
@@ -259,6 +260,9 @@ TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
   EXPECT_EQ(Row(3), (Texts{"After Shock", "300", " 167.00", "  55.67", "5"}));
   EXPECT_EQ(Row(4), (Texts{"Sum", "900", " 441.00", "  49.00", "10"}));
   EXPECT_EQ(Row(9), (Texts{"3", "  39.00", "  65.00", "  39.00", "  21.67"}));
+  // The fourth minute holds no freezing: the running sum stays at 39 s.
+  EXPECT_EQ(Row(10), (Texts{"4", "   0.00", "   0.00", "  39.00", "  16.25"}));
+  EXPECT_EQ(Row(11)[3], "  71.00");
   EXPECT_EQ(Row(22), (Texts{"Freezing (n)", "10", "", "", ""}));
   EXPECT_EQ(Row(23), (Texts{"Mean (Sec)", "  44.10", "", "", ""}));
   EXPECT_EQ(Points(freez->FastLineSeries1).size(), 15u);
