@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -206,6 +207,42 @@ TEST_F(FreezFormTest, CalculateWithoutARecordingSaysSo) {
   EXPECT_EQ(dialogs.Messages[0].Text, "No analysed recording: open a recording in the locomotion window first.");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
   EXPECT_EQ(Row(4), (Texts{"Sum", "900", "", "", ""}));
+}
+
+// A recording over 2000 s gets no stage table when it opens; Calculate sets
+// up the one Fear Conditioning would, for it, and computes, whether the
+// window was never used or was emptied by Close.
+TEST_F(FreezFormTest, CalculateSetsUpTheTableOfALongRecording) {
+  const struct {
+    const char* what;
+    std::function<void()> before;
+  } cases[] = {
+      {"first use", [] {}},
+      {"after Close",
+       [this] {
+         Open("context.ira", HandWorked());
+         Calculate(10);
+         ClickAsUser(MainForm->CloseBitBtn);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    Open("long.ira", StillSpans(2400, {{0, 11}, {124, 136}, {180, 210}}));
+    EXPECT_EQ(Row(1), Texts(5, ""));
+    dialogs.Messages.clear();
+    Calculate(10);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(freez->DataLengthLabel->text(), "Data Length: 2400 Sec");
+    // The hand-worked bouts of the first five minutes, then none.
+    EXPECT_EQ(Row(1), (Texts{"Pre-Shock", "300", "  52.00", "  17.33", "3"}));
+    EXPECT_EQ(Row(2), (Texts{"Tone-Shock", "300", "   0.00", "   0.00", "0"}));
+    EXPECT_EQ(Row(4), (Texts{"Sum", "900", "  52.00", "   5.78", "3"}));
+    EXPECT_EQ(Row(10), (Texts{"4", "  29.00", "  48.33", "  52.00", "  21.67"}));
+    EXPECT_EQ(Row(22), (Texts{"Freezing (n)", "3", "", "", ""}));
+    EXPECT_EQ(Points(freez->FastLineSeries1).size(), 15u);
+    ClickAsUser(MainForm->CloseBitBtn);
+  }
 }
 
 // Closing the recording empties the table and the charts.
