@@ -26,7 +26,6 @@ void WriteIraSeeds(const fs::path& folder) {
     f.Experiment = "Seed";
     f.Flags = version == 0x10004 ? 2 : 0;
     f.Records = SimulatedAnimal(200, version + 1);
-    f.TrailingBytes = version % 3;
     f.Write((folder / ("v" + std::to_string(version) + ".ira")).string());
   }
   for (const char* protocol : {"LIGH", "SOCI", "TONE"}) {

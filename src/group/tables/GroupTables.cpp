@@ -1,6 +1,6 @@
 #include "group/tables/GroupTables.h"
 
-#include "common/NumberText.h"
+#include "ir/tables/BlockTimes.h"
 #include "ir/tables/CellText.h"
 
 #include <algorithm>
@@ -10,8 +10,7 @@ namespace {
 std::string Number(double value) { return FixedText("%7.2f", value); }
 
 std::string RangeText(int64_t startMinutes, int64_t endMinutes) {
-  return FormatC("%02d:%02d--%02d:%02d", int(startMinutes / 60), int(startMinutes % 60), int(endMinutes / 60),
-                 int(endMinutes % 60));
+  return ElapsedText(startMinutes * 60) + "--" + ElapsedText(endMinutes * 60);
 }
 
 int64_t PeriodMinutes(const TDataType& run) { return run.AnalysisSeconds / 60; }

@@ -6,24 +6,39 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/FileName.h"
 #include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
 #include "ir/file/RecordingTimes.h"
 
 namespace {
 
+constexpr int kIRRecordBytes = 4;
+// Current headers are written at a fixed 4 records per second.
+constexpr int32_t kCurrentRecordRate = 4;
+constexpr int kMostBeamsInARow = 8;
+
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
-  char text[160];
+  char text[200];
   std::snprintf(text, sizeof text, format, args...);
   return text;
 }
 
+// A refusal naming the file, as the other readers word theirs.
 template <typename T>
-TIRResult<T> Refuse(TIRFileError error, std::string message) {
+TIRResult<T> Refuse(TIRFileError error, const std::string& path, const std::string& what) {
   TIRResult<T> r;
   r.Error = error;
-  r.Message = std::move(message);
+  r.Message = FileNamePart(path) + ": " + what + ".";
+  return r;
+}
+
+template <typename T>
+TIRResult<T> CannotOpen() {
+  TIRResult<T> r;
+  r.Error = TIRFileError::CannotOpen;
+  r.Message = "Cannnot Open IR File";
   return r;
 }
 
@@ -32,10 +47,64 @@ void Copy(uint8_t (&to)[N], const uint8_t* from) {
   std::memcpy(to, from, N);
 }
 
+// The protocol code is up to four printable characters, then zero bytes.
+bool IsProtocolText(const uint8_t* code) {
+  bool ended = false;
+  for (int i = 0; i < 4; ++i) {
+    if (code[i] == 0)
+      ended = true;
+    else if (ended || code[i] < 0x20 || code[i] > 0x7E)
+      return false;
+  }
+  return true;
+}
+
+struct TProblem {
+  TIRFileError Error = TIRFileError::None;
+  std::string What;
+};
+
+// The header's own checks, in the order of its fields; rate and bits are the
+// header's fields as written (the current headers' conversion replaces them).
+TProblem HeaderProblem(const IRFileHeader& h, const uint8_t* protocol, int32_t rate, int32_t bits) {
+  const bool old = protocol == nullptr;
+  if (!old && !IsProtocolText(protocol))
+    return {TIRFileError::BadProtocol, Format("the protocol code (bytes %02X %02X %02X %02X) is not text",
+                                              protocol[0], protocol[1], protocol[2], protocol[3])};
+  if (old ? rate < 1 : rate != kCurrentRecordRate)
+    return {TIRFileError::BadRecordRate,
+            old ? Format("%d records per second", rate)
+                : Format("%d records per second (expected %d)", rate, kCurrentRecordRate)};
+  if (bits != 32) return {TIRFileError::BadBitsPerRecord, Format("%d bits per record (expected 32)", bits)};
+  if (h.XBeamCount == 0 && h.YBeamCount == 0) return {TIRFileError::NoBeams, "no floor beams"};
+  if (h.XBeamCount > kMostBeamsInARow || h.YBeamCount > kMostBeamsInARow)
+    return {TIRFileError::TooManyBeams, Format("%d X and %d Y beams (a row holds at most %d)", int(h.XBeamCount),
+                                               int(h.YBeamCount), kMostBeamsInARow)};
+  if (!ValidRecordingStart(h))
+    return {TIRFileError::BadStartTime,
+            Format("invalid start %d-%d-%d %d:%d:%d", h.Year, h.Month, h.Day, h.Hour, h.Minute, h.Second)};
+  return {};
+}
+
+// The records fill the rest of the file.
+TProblem RecordAreaProblem(int64_t bytes) {
+  if (bytes < kIRRecordBytes) return {TIRFileError::NoRecords, "no records after the header"};
+  if (bytes % kIRRecordBytes != 0)
+    return {TIRFileError::PartialRecord,
+            Format("the %lld bytes after the header are not whole 4-byte records", (long long)bytes)};
+  if (bytes / kIRRecordBytes > kMaxIRRecords)
+    return {TIRFileError::TooLarge, Format("%lld records, more than the %lld that can be analysed",
+                                           (long long)(bytes / kIRRecordBytes), (long long)kMaxIRRecords)};
+  return {};
+}
+
 // Parses the first bytes of a file (up to 512) whose total size is size.
-TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t available, int64_t size) {
+TIRResult<TIRFileInfo> ParseLeadAndHeader(const std::string& path, const uint8_t* bytes, int64_t available,
+                                          int64_t size) {
   using R = TIRResult<TIRFileInfo>;
-  if (size < kIRLeadBlockBytes) return Refuse<TIRFileInfo>(TIRFileError::TooShort, "The file is too short to be an IR recording.");
+  if (size < kIRLeadBlockBytes)
+    return Refuse<TIRFileInfo>(TIRFileError::TooShort, path,
+                               Format("%lld bytes are too short for an IR recording", (long long)size));
   R r;
   TIRFileInfo& info = r.Value;
   info.FileSize = size;
@@ -54,14 +123,22 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t availabl
     headerBytes = kIRFullHeaderBytes;
     info.RecordOffset = kIRLeadBlockBytes + kIRFullHeaderBytes;
   } else {
-    return Refuse<TIRFileInfo>(TIRFileError::UnknownVersion,
-                               Format("Unknown IR file version 0x%X.", unsigned(info.Version)));
+    return Refuse<TIRFileInfo>(TIRFileError::UnknownVersion, path,
+                               Format("unknown IR file version 0x%X", unsigned(info.Version)));
   }
+  const bool old = headerBytes == kIROldHeaderBytes;
+  // An old file has no lead block: its third word belongs to the header.
+  if (!old && info.IdBlock[2] != uint32_t(headerBytes))
+    return Refuse<TIRFileInfo>(TIRFileError::BadHeaderSize, path,
+                               Format("header size %u for version 0x%X (expected %d)", unsigned(info.IdBlock[2]),
+                                      unsigned(info.Version), headerBytes));
   if (available < info.RecordOffset)
-    return Refuse<TIRFileInfo>(TIRFileError::TooShort, "The IR file ends inside its header.");
+    return Refuse<TIRFileInfo>(TIRFileError::TooShort, path,
+                               Format("%lld bytes are too short for the header (%lld bytes)", (long long)size,
+                                      (long long)info.RecordOffset));
 
   const uint8_t* header = bytes + (info.RecordOffset - headerBytes);
-  if (headerBytes == kIROldHeaderBytes) {
+  if (old) {
     uint8_t raw[kIROldHeaderBytes];
     Copy(raw, header);
     ReadOldIRHeader(info.Header, raw);
@@ -76,26 +153,13 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t availabl
   }
 
   const IRFileHeader& h = info.Header;
-  if (h.RecordRate < 1)
-    return Refuse<TIRFileInfo>(TIRFileError::BadRecordRate,
-                               Format("The IR file header gives %d records per second.", h.RecordRate));
-  if (h.BitsPerRecord != 32)
-    return Refuse<TIRFileInfo>(TIRFileError::BadBitsPerRecord,
-                               Format("The IR file header gives %d bits per record; 32 are expected.", h.BitsPerRecord));
-  if (h.XBeamCount > 8 || h.YBeamCount > 8)
-    return Refuse<TIRFileInfo>(TIRFileError::TooManyBeams,
-                               Format("The IR file header gives %d X and %d Y beams; a row holds at most 8.",
-                                      int(h.XBeamCount), int(h.YBeamCount)));
-  if (!ValidRecordingStart(h))
-    return Refuse<TIRFileInfo>(TIRFileError::BadStartTime,
-                               "The IR file header holds no valid start date and time.");
-  const int64_t records = (size - info.RecordOffset) / 4;
-  if (records < 1) return Refuse<TIRFileInfo>(TIRFileError::NoRecords, "The IR file holds no records.");
-  if (records > kMaxIRRecords)
-    return Refuse<TIRFileInfo>(TIRFileError::TooLarge,
-                               Format("The IR file holds %lld records; at most %lld can be analysed.",
-                                      (long long)records, (long long)kMaxIRRecords));
-  info.RecordCount = int32_t(records);
+  const TProblem problem = old ? HeaderProblem(h, nullptr, h.RecordRate, h.BitsPerRecord)
+                               : HeaderProblem(h, header, ReadI32(header + 4), ReadU16(header + 14));
+  if (problem.Error != TIRFileError::None) return Refuse<TIRFileInfo>(problem.Error, path, problem.What);
+  const int64_t recordBytes = size - info.RecordOffset;
+  if (const TProblem records = RecordAreaProblem(recordBytes); records.Error != TIRFileError::None)
+    return Refuse<TIRFileInfo>(records.Error, path, records.What);
+  info.RecordCount = int32_t(recordBytes / kIRRecordBytes);
   info.RecordingSeconds = info.RecordCount / h.RecordRate;
   return r;
 }
@@ -105,19 +169,18 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const uint8_t* bytes, int64_t availabl
 TIRResult<TIRFileInfo> OpenAndParse(const std::string& path, std::ifstream& in) {
   // A folder, pipe or device is no recording; a pipe could block the open.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    return Refuse<TIRFileInfo>(TIRFileError::CannotOpen, "Cannnot Open IR File");
+  if (!std::filesystem::is_regular_file(path, ec)) return CannotOpen<TIRFileInfo>();
   in.open(path, std::ios::binary);
-  if (!in) return Refuse<TIRFileInfo>(TIRFileError::CannotOpen, "Cannnot Open IR File");
+  if (!in) return CannotOpen<TIRFileInfo>();
   in.seekg(0, std::ios::end);
   const int64_t size = int64_t(in.tellg());
   in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) return Refuse<TIRFileInfo>(TIRFileError::ReadFailed, "The IR file cannot be read.");
+  if (size < 0 || !in) return Refuse<TIRFileInfo>(TIRFileError::ReadFailed, path, "the file cannot be read");
   uint8_t head[kIRLeadBlockBytes + kIRFullHeaderBytes] = {};
   const int64_t wanted = std::min<int64_t>(size, sizeof head);
   in.read(reinterpret_cast<char*>(head), std::streamsize(wanted));
-  if (in.gcount() != wanted) return Refuse<TIRFileInfo>(TIRFileError::ReadFailed, "The IR file cannot be read.");
-  return ParseLeadAndHeader(head, wanted, size);
+  if (in.gcount() != wanted) return Refuse<TIRFileInfo>(TIRFileError::ReadFailed, path, "the file cannot be read");
+  return ParseLeadAndHeader(path, head, wanted, size);
 }
 
 }  // namespace
@@ -130,7 +193,12 @@ TIRResult<TIRFileInfo> ProbeIRFile(const std::string& path) {
 TIRResult<TIRRecording> ReadIRFile(const std::string& path) {
   std::ifstream in;
   TIRResult<TIRFileInfo> header = OpenAndParse(path, in);
-  if (!header.Ok()) return Refuse<TIRRecording>(header.Error, std::move(header.Message));
+  if (!header.Ok()) {
+    TIRResult<TIRRecording> refused;
+    refused.Error = header.Error;
+    refused.Message = std::move(header.Message);
+    return refused;
+  }
 
   TIRResult<TIRRecording> r;
   r.Value.Path = path;
@@ -145,7 +213,8 @@ TIRResult<TIRRecording> ReadIRFile(const std::string& path) {
   for (size_t done = 0; done < records.size();) {
     const size_t n = std::min(kChunkRecords, records.size() - done);
     in.read(reinterpret_cast<char*>(chunk.data()), std::streamsize(n * 4));
-    if (size_t(in.gcount()) != n * 4) return Refuse<TIRRecording>(TIRFileError::ReadFailed, "The IR file cannot be read.");
+    if (size_t(in.gcount()) != n * 4)
+      return Refuse<TIRRecording>(TIRFileError::ReadFailed, path, "the file cannot be read");
     for (size_t j = 0; j < n; ++j) {
       TRecord& rec = records[done + j];
       rec.X = chunk[4 * j];

@@ -10,18 +10,22 @@
 
 // Why a file was refused. CannotOpen is the file system's refusal (the
 // locomotion window's "Cannnot Open IR File"); the others mean the bytes are
-// not a valid recording.
+// not an infrared recording's.
 enum class TIRFileError {
   None,
   CannotOpen,
   ReadFailed,
   TooShort,
   UnknownVersion,
+  BadHeaderSize,
+  BadProtocol,
   BadRecordRate,
   BadBitsPerRecord,
+  NoBeams,
   TooManyBeams,
   BadStartTime,
   NoRecords,
+  PartialRecord,
   TooLarge,
 };
 
@@ -49,10 +53,20 @@ struct TIRRecording {
 template <typename T>
 struct TIRResult {
   TIRFileError Error = TIRFileError::None;
-  std::string Message;  // says what is wrong; empty on success
+  // "<file name>: <what is wrong>." ("Cannnot Open IR File" when the file
+  // cannot be opened); empty on success.
+  std::string Message;
   T Value{};
   bool Ok() const { return Error == TIRFileError::None; }
 };
+
+// Both readers refuse what an acquisition program never writes: an unknown
+// version, a lead block whose header size is not its version's, a protocol
+// code that is not text, a rate other than the current headers' 4 records
+// per second (any positive rate in an old header), other than 32 bits per
+// record, no floor beams or more than 8 in a row, an invalid start, and a
+// record area that is empty, not whole 4-byte records, or too large. So
+// another kind of file renamed .ira is refused rather than analysed.
 
 // Reads only the lead block and header (the group window's header probe).
 TIRResult<TIRFileInfo> ProbeIRFile(const std::string& path);

@@ -94,8 +94,10 @@ void TFreez::SumFreezing(int32_t records) {
       block.Freezing += kRecordSeconds;
       Stages[size_t(minute / 5)].Freezing += kRecordSeconds;
       Total.Freezing += kRecordSeconds;
-      block.Cumulative = Total.Freezing;
     }
+    // The freezing from the start to this record: a minute without a bout
+    // carries the sum of the minutes before it.
+    block.Cumulative = Total.Freezing;
     block.Elapsed = (i + 1) / kRecordsPerSecond;
   }
 }

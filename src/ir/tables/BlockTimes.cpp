@@ -6,9 +6,6 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
-int HoursOfDay(int64_t seconds) { return int((seconds / 3600) % 24); }
-int MinutesOfHour(int64_t seconds) { return int((seconds / 60) % 60); }
-
 }  // namespace
 
 std::string BlockClockText(const TAnalysisSettings& settings, int64_t block) {
@@ -17,11 +14,9 @@ std::string BlockClockText(const TAnalysisSettings& settings, int64_t block) {
   return FormatC("%02d:%02d:%02d", int(ofDay / 3600), int(ofDay / 60 % 60), int(ofDay % 60));
 }
 
-std::string ElapsedText(int64_t seconds) { return FormatC("%02d:%02d", HoursOfDay(seconds), MinutesOfHour(seconds)); }
+std::string ElapsedText(int64_t seconds) { return FormatC("%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60)); }
 
-std::string ElapsedSpanText(int64_t from, int64_t to) {
-  return FormatC("%02d:%02d-%02d:%02d", HoursOfDay(from), MinutesOfHour(from), HoursOfDay(to), MinutesOfHour(to));
-}
+std::string ElapsedSpanText(int64_t from, int64_t to) { return ElapsedText(from) + "-" + ElapsedText(to); }
 
 std::vector<std::string> TimeRangeEntries(const TAnalysisSettings& settings, int blockCount) {
   std::vector<std::string> entries;

@@ -147,12 +147,14 @@ void TFreezForm::SetupFreezeTable() {
   DataLengthLabel->setText(QString::fromStdString(layout.DataLengthText));
   ClearFreezeTable();
   FreezSG->Fill(layout.Table);
+  hasStages_ = true;
   FreezChart->BottomAxis().SetMinMax(layout.MinuteAxisMinimum, layout.MinuteAxisMaximum);
   FreezChart->Invalidate();
 }
 
 void TFreezForm::ClearFreezeTable() {
   FreezSG->Clear();
+  hasStages_ = false;
   // Results of another recording must not stay in the charts either.
   FreezChart->RemoveAllSeries();
   FreezingStageChart->RemoveAllSeries();
@@ -198,6 +200,9 @@ void TFreezForm::PlotFreezeCharts() {
 }
 
 void TFreezForm::ComputeButtonClick() {
+  // A loaded recording without a stage table gets the one Fear Conditioning
+  // would set up for it.
+  if (!hasStages_ && IRForm->IsRecordingLoaded()) SetupFreezeTable();
   if (!ReadFreezeStages()) return;
   IRForm->SubjectData.Freez.Compute();
   ShowFreezeResults();

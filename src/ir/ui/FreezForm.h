@@ -65,6 +65,10 @@ class TFreezForm : public TForm {
  private:
   QWidget* BuildLeftPanel();
   QWidget* BuildChartPanel();
+
+  // The table holds stages: not before the first set-up, nor after a clear
+  // (Close, which a recording too long for an automatic set-up follows).
+  bool hasStages_ = false;
 };
 
 extern TFreezForm* FreezForm;

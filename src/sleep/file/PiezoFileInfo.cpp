@@ -46,11 +46,6 @@ TLengthParts SplitLength(int seconds) {
   return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
 }
 
-std::string FileNamePart(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 TPiezoFileInfo MakePiezoFileInfo(const std::string& piezoPath, const TPiezoHeader& header,
                                  const TPFile& file, int32_t fileVersion) {
   TPiezoFileInfo info;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileName.h"
 #include "sleep/file/PFile.h"
 #include "sleep/file/PiezoHeader.h"
 
@@ -13,9 +14,6 @@ struct TLengthParts {
   int Days = 0, Hours = 0, Minutes = 0, Seconds = 0;
 };
 TLengthParts SplitLength(int seconds);
-
-// The file name of a path without its folder.
-std::string FileNamePart(const std::string& path);
 
 // What the sleep score window shows about a loaded recording.
 struct TPiezoFileInfo {

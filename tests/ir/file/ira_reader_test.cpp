@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "fixtures/Bytes.h"
+#include "fixtures/EventFiles.h"
 #include "fixtures/IraWriter.h"
 #include "ir/IrTestFiles.h"
 #include "ir/file/IRFileReader.h"
@@ -20,15 +22,13 @@ struct VersionCase {
   bool texts;
 };
 
-// Ten records whose bytes tell them apart, then three stray bytes.
+// Ten records whose bytes tell them apart.
 TIraFixture TenRecords(uint32_t version) {
   TIraFixture f;
   f.Version = version;
   if (version < 0x10000) {
     f.YBeams = 0;
     f.RecordRate = 2;
-  } else {
-    f.RecordRate = 7;  // the rate field of current headers is not used
   }
   f.Protocol = "LOCO";
   f.Reserved9 = 9;
@@ -41,7 +41,6 @@ TIraFixture TenRecords(uint32_t version) {
   f.Extra = "x";
   f.Flags = 2;
   for (int i = 0; i < 10; ++i) f.Records.push_back({uint8_t(i), uint8_t(0x80 + i), uint8_t(0x40 + i)});
-  f.TrailingBytes = 3;
   return f;
 }
 
@@ -122,6 +121,22 @@ std::vector<RefusalCase> RefusedFiles() {
       f.Write(path);
     };
   };
+  // A good file with the bytes from offset on replaced.
+  auto patched = [](size_t offset, std::vector<uint8_t> with) {
+    return [offset, with](const std::string& path) {
+      std::vector<uint8_t> bytes = OneMinute().Bytes();
+      std::copy(with.begin(), with.end(), bytes.begin() + std::ptrdiff_t(offset));
+      WriteFileBytes(path, bytes);
+    };
+  };
+  // The lead block and header of a good file, then count bytes.
+  auto headerThen = [](size_t count) {
+    return [count](const std::string& path) {
+      std::vector<uint8_t> bytes = OneMinute().Bytes();
+      bytes.resize(512 + count, 0xFF);
+      WriteFileBytes(path, bytes);
+    };
+  };
   return {
       {"missing", TIRFileError::CannotOpen, [](const std::string&) {}},
       {"a folder", TIRFileError::CannotOpen, [](const std::string& p) { std::filesystem::create_directory(p); }},
@@ -135,10 +150,25 @@ std::vector<RefusalCase> RefusedFiles() {
          WriteFileBytes(p, bytes);
        }},
       {"unknown version", TIRFileError::UnknownVersion, with([](TIraFixture& f) { f.Version = 0x10003; })},
+      {"header size 512", TIRFileError::BadHeaderSize, patched(8, {0x00, 0x02, 0, 0})},
+      {"40-byte header said to be 500", TIRFileError::BadHeaderSize,
+       [](const std::string& p) {
+         TIraFixture f = OneMinute();
+         f.Version = 0x10000;
+         std::vector<uint8_t> bytes = f.Bytes();
+         bytes[8] = 0xF4, bytes[9] = 0x01;
+         WriteFileBytes(p, bytes);
+       }},
+      {"protocol of control bytes", TIRFileError::BadProtocol, patched(12, {'L', 0x01, 'C', 'O'})},
+      {"protocol with text after its end", TIRFileError::BadProtocol, patched(12, {'L', 0, 'C', 'O'})},
       {"old header rate 0", TIRFileError::BadRecordRate,
        with([](TIraFixture& f) { f.Version = 0, f.YBeams = 0, f.RecordRate = 0; })},
+      {"current header rate 0", TIRFileError::BadRecordRate, with([](TIraFixture& f) { f.RecordRate = 0; })},
+      {"current header rate 7", TIRFileError::BadRecordRate, with([](TIraFixture& f) { f.RecordRate = 7; })},
       {"old header 16 bits", TIRFileError::BadBitsPerRecord,
        with([](TIraFixture& f) { f.Version = 0, f.YBeams = 0, f.BitsPerRecord = 16; })},
+      {"current header 0 bits", TIRFileError::BadBitsPerRecord, with([](TIraFixture& f) { f.BitsPerRecord = 0; })},
+      {"no beams", TIRFileError::NoBeams, with([](TIraFixture& f) { f.XBeams = 0, f.YBeams = 0; })},
       {"nine X beams", TIRFileError::TooManyBeams, with([](TIraFixture& f) { f.XBeams = 9; })},
       {"nine Y beams", TIRFileError::TooManyBeams, with([](TIraFixture& f) { f.YBeams = 9; })},
       {"month 13", TIRFileError::BadStartTime, with([](TIraFixture& f) { f.Month = 13; })},
@@ -146,6 +176,14 @@ std::vector<RefusalCase> RefusedFiles() {
       {"hour 24", TIRFileError::BadStartTime, with([](TIraFixture& f) { f.Hour = 24; })},
       {"year 0", TIRFileError::BadStartTime, with([](TIraFixture& f) { f.Year = 0; })},
       {"no records", TIRFileError::NoRecords, with([](TIraFixture& f) { f.Records.clear(), f.TrailingBytes = 3; })},
+      {"a header and 6 bytes", TIRFileError::PartialRecord, headerThen(6)},
+      {"a minute and a stray byte", TIRFileError::PartialRecord, with([](TIraFixture& f) { f.TrailingBytes = 1; })},
+      {"a water lick file", TIRFileError::BadRecordRate,
+       [](const std::string& p) {
+         TEventFileFixture lick;
+         for (int32_t ms = 1000; ms < 60000; ms += 500) lick.Records.push_back(ms % 1000 ? Offset(ms) : Onset(ms));
+         WriteEventFile(p, lick);
+       }},
       {"too many records", TIRFileError::TooLarge,
        [](const std::string& p) {
          TIraFixture f;
@@ -170,9 +208,15 @@ TEST(IraReader, RefusedFilesSayWhyAndChangeNothingLoaded) {
     c.write(path);
     const auto probe = ProbeIRFile(path);
     EXPECT_EQ(probe.Error, c.error);
-    EXPECT_FALSE(probe.Message.empty());
+    // Every refusal of the bytes names the file.
+    const std::string named = std::string(c.name) + ".ira: ";
+    if (c.error == TIRFileError::CannotOpen)
+      EXPECT_EQ(probe.Message, "Cannnot Open IR File");
+    else
+      EXPECT_EQ(probe.Message.substr(0, named.size()), named) << probe.Message;
     const auto load = OpenIRRecording(subject, path, kRatBeamGeometry);
     EXPECT_EQ(load.Error, c.error);
+    EXPECT_EQ(load.Message, probe.Message);
     EXPECT_EQ(LoadIRRecordingForGroup(subject, path, kRatBeamGeometry, 0, 60).Error, c.error);
     EXPECT_EQ(subject.File, good);
     EXPECT_EQ(subject.RecordCount, 240);
@@ -182,6 +226,33 @@ TEST(IraReader, RefusedFilesSayWhyAndChangeNothingLoaded) {
     EXPECT_EQ(subject.Records.size(), records.size());
   }
   EXPECT_EQ(ReadIRFile(folder.Path("missing.ira")).Message, "Cannnot Open IR File");
+}
+
+// What a refusal tells the user: the file, then what is wrong with it.
+TEST(IraReader, RefusalsNameTheFileAndWhatIsWrong) {
+  TIrTestFolder folder;
+  const struct {
+    const char* name;
+    std::function<void(TIraFixture&)> change;
+    const char* message;
+  } cases[] = {
+      {"a.ira", [](TIraFixture& f) { f.Version = 0x20000; }, "a.ira: unknown IR file version 0x20000."},
+      {"b.ira", [](TIraFixture& f) { f.Records.resize(1), f.TrailingBytes = 2; },
+       "b.ira: the 6 bytes after the header are not whole 4-byte records."},
+      {"c.ira", [](TIraFixture& f) { f.RecordRate = 100; }, "c.ira: 100 records per second (expected 4)."},
+      {"d.ira", [](TIraFixture& f) { f.Protocol = std::string("\x01\x02\x03\x04"); },
+       "d.ira: the protocol code (bytes 01 02 03 04) is not text."},
+      {"e.ira", [](TIraFixture& f) { f.BitsPerRecord = 8; }, "e.ira: 8 bits per record (expected 32)."},
+      {"f.ira", [](TIraFixture& f) { f.XBeams = 0, f.YBeams = 0; }, "f.ira: no floor beams."},
+      {"g.ira", [](TIraFixture& f) { f.Month = 2, f.Day = 30; }, "g.ira: invalid start 2026-2-30 9:0:0."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TIraFixture f = OneMinute();
+    c.change(f);
+    f.Write(folder.Path(c.name));
+    EXPECT_EQ(ReadIRFile(folder.Path(c.name)).Message, c.message);
+  }
 }
 
 TEST(IraReader, DisplayLoadFillsTheModel) {

@@ -2,6 +2,8 @@
 // its header chooses the analysis mode and time block the README describes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "ir/file/BlockSizeRule.h"
@@ -59,4 +61,32 @@ TEST(IraSamples, AllSamplesTogetherStayUnderTwoMegabytesBesideTheCircadianOne) {
     if (entry.is_regular_file() && entry.path().filename() != "circadian.ira") bytes += entry.file_size();
   EXPECT_LT(bytes, 2u * 1024 * 1024);
   EXPECT_LT(std::filesystem::file_size(kSamples / "circadian.ira"), 5u * 1024 * 1024);
+}
+
+// Every recording of the other kinds in samples/, renamed .ira, is refused
+// with a message that names it, and every .ira there still loads.
+TEST(IraSamples, OtherKindsRenamedIraAreRefused) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("murovan-renamed-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  int others = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSamples)) {
+    if (!entry.is_regular_file()) continue;
+    const std::filesystem::path sample = entry.path();
+    SCOPED_TRACE(sample.filename().string());
+    TSubjectData subject;
+    if (sample.extension() == ".ira") {
+      EXPECT_TRUE(OpenIRRecording(subject, sample.string(), kMouseBeamGeometry).Ok());
+      continue;
+    }
+    const std::string renamed = sample.stem().string() + ".ira";
+    std::filesystem::copy_file(sample, folder / renamed);
+    const auto r = OpenIRRecording(subject, (folder / renamed).string(), kMouseBeamGeometry);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.Message.rfind(renamed + ": ", 0), 0u) << r.Message;
+    EXPECT_TRUE(subject.File.empty());
+    ++others;
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_GE(others, 5);  // water lick, foot fault, rotarod, tail suspension, piezo
 }

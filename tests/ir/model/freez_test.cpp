@@ -90,12 +90,10 @@ TEST(Freez, TimeSumsPerMinuteGroupAndTotal) {
   EXPECT_FLOAT_EQ(f.Total.Freezing, 102);
   EXPECT_EQ(f.BoutCount, 4);
   EXPECT_FLOAT_EQ(f.MeanBout, 25.5f);
-  // The cumulative sum is written by bout records only: the fourth minute,
-  // without freezing, keeps 0.
-  EXPECT_FLOAT_EQ(f.Minutes[1].Cumulative, 17.25f);
-  EXPECT_FLOAT_EQ(f.Minutes[2].Cumulative, 18);
-  EXPECT_FLOAT_EQ(f.Minutes[3].Cumulative, 0);
-  EXPECT_FLOAT_EQ(f.Minutes[14].Cumulative, 102);
+  // The cumulative sum is the freezing from the start to the end of each
+  // minute: minutes without freezing carry it.
+  const std::vector<float> cumulative{0, 17.25f, 18, 18, 28, 53, 53, 53, 53, 53, 53, 53, 53, 53, 102};
+  for (int m = 0; m < 15; ++m) EXPECT_FLOAT_EQ(f.Minutes[size_t(m)].Cumulative, cumulative[size_t(m)]) << m;
   EXPECT_EQ(f.Minutes[0].Elapsed, 60);
   EXPECT_EQ(f.Minutes[14].Elapsed, 900);
   int marked = 0;

@@ -146,8 +146,8 @@ TEST(FreezTable, ThreeStageResults) {
   // 17.25 s in 120 s is 14.375 %: single precision prints it as 14.38.
   EXPECT_EQ(RowCells(t, 8), (Texts{"2", "  17.25", "  28.75", "  17.25", "  14.38"}));
   EXPECT_EQ(RowCells(t, 9), (Texts{"3", "   0.75", "   1.25", "  18.00", "  10.00"}));
-  // No freezing in the fourth minute: its sum is not carried over.
-  EXPECT_EQ(RowCells(t, 10), (Texts{"4", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  // No freezing in the fourth minute: it carries the sum of the three before.
+  EXPECT_EQ(RowCells(t, 10), (Texts{"4", "   0.00", "   0.00", "  18.00", "   7.50"}));
   EXPECT_EQ(RowCells(t, 11), (Texts{"5", "  10.00", "  16.67", "  28.00", "   9.33"}));
   EXPECT_EQ(RowCells(t, 12), (Texts{"6", "  25.00", "  41.67", "  53.00", "  14.72"}));
   EXPECT_EQ(RowCells(t, 21), (Texts{"15", "  49.00", "  81.67", " 102.00", "  11.33"}));
@@ -166,7 +166,7 @@ TEST(FreezTable, FewerMinutesLeaveNothingOfTheEarlierResults) {
   t.SetCell(1, 1, "100");
   WriteFreezResults(t, shorter);
   EXPECT_EQ(RowCells(t, 4), (Texts{"Sum", "300", "  18.00", "   6.00", "1"}));
-  EXPECT_EQ(RowCells(t, 11), (Texts{"5", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  EXPECT_EQ(RowCells(t, 11), (Texts{"5", "   0.00", "   0.00", "  18.00", "   6.00"}));
   EXPECT_EQ(RowCells(t, 12), (Texts{"Freezing (n)", "1", "", "", ""}));
   EXPECT_EQ(RowCells(t, 13), (Texts{"Mean (Sec)", "  18.00", "", "", ""}));
   for (int r = 14; r < 25; ++r) EXPECT_EQ(RowCells(t, r), Texts(5, "")) << "row " << r;

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -117,10 +118,11 @@ TEST_F(FreezFormTest, ContextualRecordingHandWorked) {
   EXPECT_EQ(Row(2), (Texts{"Sum", "300", "  52.00", "  17.33", "3"}));
   EXPECT_EQ(Row(4), (Texts{"Minute", "Freezing (sec)", "Freezing (%)", "Sum (sec)", "Sum (%)"}));
   EXPECT_EQ(Row(5), (Texts{"1", "  10.00", "  16.67", "  10.00", "  16.67"}));
-  EXPECT_EQ(Row(6), (Texts{"2", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  // A minute without freezing carries the sum of those before it.
+  EXPECT_EQ(Row(6), (Texts{"2", "   0.00", "   0.00", "  10.00", "   8.33"}));
   EXPECT_EQ(Row(7), (Texts{"3", "  13.00", "  21.67", "  23.00", "  12.78"}));
   EXPECT_EQ(Row(8), (Texts{"4", "  29.00", "  48.33", "  52.00", "  21.67"}));
-  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "  52.00", "  17.33"}));
   EXPECT_EQ(Row(10), (Texts{"Freezing (n)", "3", "", "", ""}));
   EXPECT_EQ(Row(11), (Texts{"Mean (Sec)", "  17.33", "", "", ""}));
 
@@ -154,7 +156,7 @@ TEST_F(FreezFormTest, ASecondCalculateWithAnotherThreshold) {
   Calculate(10);
   EXPECT_EQ(Row(5), (Texts{"1", "  10.00", "  16.67", "  10.00", "  16.67"}));
   EXPECT_EQ(Row(7), (Texts{"3", "  12.00", "  20.00", "  22.00", "  12.22"}));
-  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "   0.00", "   0.00"}));
+  EXPECT_EQ(Row(9), (Texts{"5", "   0.00", "   0.00", "  22.00", "   7.33"}));
   EXPECT_EQ(Row(10), (Texts{"Freezing (n)", "2", "", "", ""}));
 }
 
@@ -205,6 +207,42 @@ TEST_F(FreezFormTest, CalculateWithoutARecordingSaysSo) {
   EXPECT_EQ(dialogs.Messages[0].Text, "No analysed recording: open a recording in the locomotion window first.");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
   EXPECT_EQ(Row(4), (Texts{"Sum", "900", "", "", ""}));
+}
+
+// A recording over 2000 s gets no stage table when it opens; Calculate sets
+// up the one Fear Conditioning would, for it, and computes, whether the
+// window was never used or was emptied by Close.
+TEST_F(FreezFormTest, CalculateSetsUpTheTableOfALongRecording) {
+  const struct {
+    const char* what;
+    std::function<void()> before;
+  } cases[] = {
+      {"first use", [] {}},
+      {"after Close",
+       [this] {
+         Open("context.ira", HandWorked());
+         Calculate(10);
+         ClickAsUser(MainForm->CloseBitBtn);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    Open("long.ira", StillSpans(2400, {{0, 11}, {124, 136}, {180, 210}}));
+    EXPECT_EQ(Row(1), Texts(5, ""));
+    dialogs.Messages.clear();
+    Calculate(10);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(freez->DataLengthLabel->text(), "Data Length: 2400 Sec");
+    // The hand-worked bouts of the first five minutes, then none.
+    EXPECT_EQ(Row(1), (Texts{"Pre-Shock", "300", "  52.00", "  17.33", "3"}));
+    EXPECT_EQ(Row(2), (Texts{"Tone-Shock", "300", "   0.00", "   0.00", "0"}));
+    EXPECT_EQ(Row(4), (Texts{"Sum", "900", "  52.00", "   5.78", "3"}));
+    EXPECT_EQ(Row(10), (Texts{"4", "  29.00", "  48.33", "  52.00", "  21.67"}));
+    EXPECT_EQ(Row(22), (Texts{"Freezing (n)", "3", "", "", ""}));
+    EXPECT_EQ(Points(freez->FastLineSeries1).size(), 15u);
+    ClickAsUser(MainForm->CloseBitBtn);
+  }
 }
 
 // Closing the recording empties the table and the charts.
@@ -259,6 +297,9 @@ TEST_F(FreezFormTest, TheSampleThroughTheMainWindow) {
   EXPECT_EQ(Row(3), (Texts{"After Shock", "300", " 167.00", "  55.67", "5"}));
   EXPECT_EQ(Row(4), (Texts{"Sum", "900", " 441.00", "  49.00", "10"}));
   EXPECT_EQ(Row(9), (Texts{"3", "  39.00", "  65.00", "  39.00", "  21.67"}));
+  // The fourth minute holds no freezing: the running sum stays at 39 s.
+  EXPECT_EQ(Row(10), (Texts{"4", "   0.00", "   0.00", "  39.00", "  16.25"}));
+  EXPECT_EQ(Row(11)[3], "  71.00");
   EXPECT_EQ(Row(22), (Texts{"Freezing (n)", "10", "", "", ""}));
   EXPECT_EQ(Row(23), (Texts{"Mean (Sec)", "  44.10", "", "", ""}));
   EXPECT_EQ(Points(freez->FastLineSeries1).size(), 15u);

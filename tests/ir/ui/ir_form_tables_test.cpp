@@ -209,6 +209,35 @@ TEST_F(IRFormTablesTest, TheWorkbookHoldsTheSummariesInOrder) {
   EXPECT_FALSE(QFileInfo::exists(form->IRBaseName + ".XLS"));
 }
 
+// The circadian sample, 84 hours in 4-hour blocks: the elapsed time runs on
+// past each day in the grids and the workbook, so blocks a day apart differ.
+TEST_F(IRFormTablesTest, ElapsedTimeRunsOnPastADay) {
+  form->OpenIRFile(QString::fromStdString(std::string(MUROVAN_SAMPLES_DIR) + "/circadian.ira"));
+  ASSERT_TRUE(form->IsRecordingLoaded());
+  ASSERT_EQ(form->LastAnalysis->BlockLength, 4 * 3600);
+  ASSERT_EQ(form->LastAnalysis->BlockCount, 21);
+  const struct {
+    int block;
+    const char* elapsed;
+  } blocks[] = {{0, "00:00"}, {5, "20:00"}, {6, "24:00"}, {12, "48:00"}, {20, "80:00"}};
+  const int zone1 = (21 + 3) - 1 + 2;  // the first block row of zone 1
+  for (const auto& b : blocks) {
+    SCOPED_TRACE(b.block);
+    for (TResultGrid* grid : {form->ConciseDataSG, form->CompleteDataSG}) {
+      EXPECT_EQ(grid->Cell(2, b.block + 1), b.elapsed);
+      EXPECT_EQ(grid->Cell(2, zone1 + b.block), b.elapsed);
+    }
+  }
+  dialogs.AnswerFile(Saved("days.xls"));
+  Trigger(form->SavePopupMenu, "Save Data To Excel File");
+  std::vector<TReadSheet> sheets = ReadWorkbook(Saved("days.xls"));
+  ASSERT_EQ(sheets.size(), 2u);
+  for (const TReadSheet& sheet : sheets) {
+    EXPECT_EQ(sheet.Cells.at(Cell(2, 7)).Text, "24:00");
+    EXPECT_EQ(sheet.Cells.at(Cell(2, 13)).Text, "48:00");
+  }
+}
+
 TEST_F(IRFormTablesTest, MetafilesAreProposedUnderTheRecordingsName) {
   OpenHalfHour();
   const std::pair<const char*, const char*> items[] = {

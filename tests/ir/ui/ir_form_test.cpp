@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ class IRFormTest : public TIRFormFixture {
     std::vector<std::string> names;
     for (int z = 0; z < form->SubjectData.ZoneCount; ++z) names.push_back(form->SubjectData.Zones[size_t(z)].Name);
     return names;
+  }
+  // The water lick sample as a user who renamed it would pick it.
+  QString WaterLickRenamed() const {
+    const std::string path = folder.Path("water-lick.ira");
+    std::filesystem::copy_file(std::filesystem::path(MUROVAN_SAMPLES_DIR) / "water-lick.stm", path);
+    return QString::fromStdString(path);
   }
   void SetLength(int days, int hours, int minutes, int seconds) {
     form->AnalysisDayUpDown->SetPosition(int16_t(days));
@@ -298,7 +305,9 @@ TEST_F(IRFormTest, RefusedFilesLeaveTheWindowAsItWas) {
   } cases[] = {
       {"missing", QString::fromStdString(folder.Path("none.ira")), "Cannnot Open IR File | Message"},
       {"folder", QString::fromStdString(folder.Path("")), "Cannnot Open IR File | Message"},
-      {"unknown version", Write("garbage.ira", garbage), "Unknown IR file version 0x20000. | Message"},
+      {"unknown version", Write("garbage.ira", garbage), "garbage.ira: unknown IR file version 0x20000. | Message"},
+      {"a water lick recording renamed", WaterLickRenamed(),
+       "water-lick.ira: 1065353216 records per second (expected 4). | Message"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,6 @@
+#include "common/FileName.h"
+
+std::string FileNamePart(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
