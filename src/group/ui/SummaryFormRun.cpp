@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace {
