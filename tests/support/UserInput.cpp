@@ -10,11 +10,20 @@
 
 #include <algorithm>
 
-void ClickAsUser(QWidget* control) {
-  // A check box or radio button takes clicks on its mark and caption only,
-  // which start at its left edge; other controls anywhere.
+namespace {
+
+// Where a user clicks a control: in its middle; a check box or radio button
+// takes clicks on its mark and caption only, which start at its left edge.
+QPointF ClickPoint(QWidget* control) {
   QPointF local = QRectF(control->rect()).center();
   if (qobject_cast<QAbstractButton*>(control)) local.setX(std::min(local.x(), 8.0));
+  return local;
+}
+
+}  // namespace
+
+void ClickAsUser(QWidget* control) {
+  const QPointF local = ClickPoint(control);
   const QPointF global = control->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -22,6 +31,15 @@ void ClickAsUser(QWidget* control) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(control, &release);
+}
+
+void PostClickAsUser(QWidget* control) {
+  const QPointF local = ClickPoint(control);
+  const QPointF global = control->mapToGlobal(local);
+  QApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+  QApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
 }
 
 void TabToAsUser(QWidget* control) {

@@ -10,6 +10,10 @@ class QWidget;
 // through the application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
 
+// The same click, queued as the window system queues it: it reaches the
+// control when the program next processes its events.
+void PostClickAsUser(QWidget* control);
+
 // The user tabs to a control (its window becomes active, an edit's text is
 // selected), as a keyboard user reaches it.
 void TabToAsUser(QWidget* control);

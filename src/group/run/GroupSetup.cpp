@@ -4,6 +4,7 @@
 #include "ir/file/RecordingTimes.h"
 #include "ir/model/LocomotionAnalysis.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -36,6 +37,27 @@ bool AcceptTimes(TGroupSetup& setup, int64_t period, int64_t block) {
   return true;
 }
 
+// A cell of a file row and where its integer goes.
+struct TCellInt {
+  const std::string& Text;
+  const char* Column;
+  int& Value;
+};
+
+// Converts the cells strictly, in order. The first that is not an integer
+// ends the validation with the conversion error, naming its row and column.
+bool ConvertCells(TGroupSetup& setup, size_t rowIndex, std::initializer_list<TCellInt> cells) {
+  for (const TCellInt& cell : cells) try {
+      cell.Value = TextToInt(cell.Text);
+    } catch (const EConvertError& error) {
+      setup.Ok = false;
+      setup.ConversionError = std::string(error.what()) + " in row " + std::to_string(rowIndex + 1) +
+                              ", column \"" + cell.Column + "\"";
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 int64_t AnalysisPeriodMinutes(const TGroupSetupInput& in) {
@@ -49,7 +71,7 @@ int64_t BlockCountFor(int64_t periodMinutes, int64_t blockMinutes) {
   return periodMinutes / blockMinutes + (periodMinutes % blockMinutes != 0 ? 1 : 0);
 }
 
-TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TFileCheck& canOpen) {
+TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TRecordingCheck& check) {
   TGroupSetup setup;
   const int64_t period = AnalysisPeriodMinutes(in), block = BlockLengthMinutes(in);
   if (!AcceptTimes(setup, period, block)) return setup;
@@ -60,8 +82,9 @@ TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TFileCheck& can
       return setup;
     }
   std::vector<int32_t> indices;
-  for (const TFileRowText& row : in.Files) {
-    const int index = TextToInt(row.Index);
+  for (size_t r = 0; r < in.Files.size(); ++r) {
+    int index = 0;
+    if (!ConvertCells(setup, r, {{in.Files[r].Index, "Index", index}})) return setup;
     if (index < 1 || index > groups) {
       Refuse(setup, "Invalid Index Number.");
       return setup;
@@ -92,21 +115,28 @@ TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TFileCheck& can
     TSubjects& s = model.Groups[size_t(g)].Subjects[size_t(filled[size_t(g)]++)];
     s.FileName = row.FileName;
     s.Folder = row.Directory;
-    s.SubjectNo = TextToInt(row.Subject);
-    const int days = TextToInt(row.DelayDays), hours = TextToInt(row.DelayHours),
-              minutes = TextToInt(row.DelayMinutes);
+    int days = 0, hours = 0, minutes = 0, length = 0;
+    if (!ConvertCells(setup, r,
+                      {{row.Subject, "Subject", s.SubjectNo},
+                       {row.DelayDays, "Delay (d)", days},
+                       {row.DelayHours, "Delay (h)", hours},
+                       {row.DelayMinutes, "Delay (m)", minutes},
+                       {row.LengthSeconds, "Length (Sec)", length}}))
+      return setup;
+    s.DataSeconds = length;
     s.DelaySeconds = TimeSpanSeconds(days, hours, minutes, 0);
-    s.DataSeconds = TextToInt(row.LengthSeconds);
     if (days < 0 || hours < 0 || minutes < 0) {
       Refuse(setup, "Analysis delay is negative in file: " + row.FileName);
       continue;
     }
-    if (!canOpen(row.Directory, row.FileName)) {
+    // A recording exactly as long as delay plus period passes; a light-dark
+    // test uses no delay.
+    TSubjectRunError error = check(s);
+    if (error == TSubjectRunError::None && s.DataSeconds < (lightDark ? 0 : s.DelaySeconds) + s.AnalysisSeconds)
+      error = TSubjectRunError::ExceedsData;
+    if (error == TSubjectRunError::CannotOpen)
       Refuse(setup, "Cannot open file " + row.FileName, "Error message");
-      continue;
-    }
-    // A recording exactly as long as delay plus period passes.
-    if (s.DataSeconds < s.DelaySeconds + s.AnalysisSeconds)
+    else if (error == TSubjectRunError::ExceedsData)
       Refuse(setup, "Analysis period exceeds data range in file: " + row.FileName);
   }
   return setup;

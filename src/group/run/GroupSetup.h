@@ -1,6 +1,7 @@
 #pragma once
 
 #include "group/model/GroupModel.h"
+#include "group/run/SubjectRun.h"
 #include "ir/model/CageGeometry.h"
 
 #include <cstdint>
@@ -31,10 +32,12 @@ struct TSetupMessage {
 };
 
 // The validation's findings: the model to run when it passed, otherwise the
-// messages to show, in order.
+// messages to show, in order, and last the conversion error that ended it.
 struct TGroupSetup {
   bool Ok = false;
   std::vector<TSetupMessage> Messages;
+  // "'%s' is not a valid integer value" and where: row and column.
+  std::string ConversionError;
   TDataType Model;
 };
 
@@ -44,14 +47,17 @@ int64_t BlockLengthMinutes(const TGroupSetupInput& in);
 // Blocks that cover the period; a last, shorter block counts.
 int64_t BlockCountFor(int64_t periodMinutes, int64_t blockMinutes);
 
-// Whether a listed file can be opened as a recording; folder and name as listed.
-using TFileCheck = std::function<bool(const std::string& folder, const std::string& name)>;
+// Whether a subject's recording can be read and holds its analysis window;
+// the subject carries its folder, name, delay and period.
+using TRecordingCheck = std::function<TSubjectRunError(const TSubjects& subject)>;
 
 // Checks the rows and builds the model: subjects by treatment index in grid
 // order, with their delays, lengths and the run's period, blocks, zones and
-// values. Index, subject, delay and length cells are converted strictly: a
-// text that is not an integer throws EConvertError ("'%s' is not a valid
-// integer value") and nothing is run. Checks in order: the block length and
-// period, an empty index, an index outside the treatments, then every row's
-// delay, file and data range (every failing row is reported).
-TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TFileCheck& canOpen);
+// values. Checks in order: the block length and period, an empty index, an
+// index outside the treatments (the first failing check ends it), then every
+// row in grid order: its delay, its length in the grid and its recording
+// (every failing row is reported). Index, subject, delay and length cells are
+// converted strictly: a text that is not an integer ends the validation with
+// the conversion error, after the messages of the rows before it; the model
+// then holds its groups and their subject counts.
+TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TRecordingCheck& check);

@@ -1,6 +1,7 @@
 #include "group/run/SubjectRun.h"
 
 #include "ir/file/IRLoader.h"
+#include "ir/model/LocomotionRun.h"
 #include "ir/model/SubjectData.h"
 
 #include <algorithm>
@@ -29,37 +30,56 @@ void CopyZone(const TBlockData& rec, int32_t rate, std::vector<double>& v, bool 
   if (withLatency) v[10] = rec.Latency;
 }
 
-}  // namespace
-
-TRecordWindow SubjectWindow(TAnalysisMode mode, int64_t delaySeconds, int64_t periodSeconds, int32_t rate,
-                            int32_t entryRecord) {
-  const int64_t first = mode == TAnalysisMode::LightDark ? int64_t(entryRecord) : delaySeconds * rate;
-  return {first, first + periodSeconds * rate};
+// Reads the subject's recording into data, placed in the run's species' cage.
+bool LoadSubject(TSubjectData& data, const TSubjects& subject, const TGroupAnalysis& a) {
+  ApplySpeciesGeometry(data, a.Options.Species);
+  return OpenIRRecording(data, SubjectPath(subject), SpeciesGeometry(a.Options.Species).Beams).Ok();
 }
+
+// What the run asks of one subject's analysis: the run's options and blocks,
+// the subject's delay, the run's period, the recording's metal top.
+TLocomotionRequest SubjectRequest(const TSubjects& subject, const TGroupAnalysis& a, bool metalTop) {
+  TLocomotionRequest request;
+  request.Options = a.Options;
+  request.BlockHours = a.BlockHours;
+  request.BlockMinutes = a.BlockMinutes;
+  request.DelaySeconds = subject.DelaySeconds;
+  request.AnalysisSeconds = a.PeriodSeconds;
+  request.MetalTop = metalTop;
+  request.Driven = true;
+  return request;
+}
+
+}  // namespace
 
 std::string SubjectPath(const TSubjects& subject) {
   return (std::filesystem::path(subject.Folder) / subject.FileName).string();
 }
 
 TSubjectRunError AnalyseSubject(TSubjectData& data, const TSubjects& subject, const TGroupAnalysis& a) {
-  ApplySpeciesGeometry(data, a.Options.Species);
-  const TIRResult<TIRLoaded> loaded =
-      OpenIRRecording(data, SubjectPath(subject), SpeciesGeometry(a.Options.Species).Beams);
-  if (!loaded.Ok()) return TSubjectRunError::CannotOpen;
-  const TRecordWindow window = SubjectWindow(a.Options.Mode, subject.DelaySeconds, a.PeriodSeconds, data.RecordRate,
-                                             data.FindEntryRecord());
-  if (window.End > data.RecordCount) return TSubjectRunError::ExceedsData;
-  TLocomotionOptions options = a.Options;
-  // A metal top hides top beams 3 and 4, as the locomotion window has it.
-  data.CageTop = data.Header.MetalTop() ? 1 : 0;
-  if (data.CageTop) options.TopBeams[2] = options.TopBeams[3] = 0;
-  options.Blocks = PlanTimeBlocks(a.BlockHours, a.BlockMinutes, 0, a.PeriodSeconds, window.End - window.First,
-                                  data.RecordRate);
-  if (options.Blocks.Refusal != TBlockRefusal::None) return TSubjectRunError::ExceedsData;
+  if (!LoadSubject(data, subject, a)) return TSubjectRunError::CannotOpen;
   data.SetRearing(a.CountRearing);
-  data.SetAnalysisWindow(window.First, window.End);
-  AnalyzeLocomotion(data, options);
-  return TSubjectRunError::None;
+  const TLocomotionPlan plan =
+      RunLocomotionAnalysis(data, SubjectRequest(subject, a, data.Header.MetalTop()), data.FindEntryRecord());
+  return plan.Fits() ? TSubjectRunError::None : TSubjectRunError::ExceedsData;
+}
+
+TSubjectRunError CheckSubjectRecording(const TSubjects& subject, const TGroupAnalysis& a) {
+  TLocomotionPlan plan;
+  if (a.Options.Mode == TAnalysisMode::LightDark) {
+    // Its window starts at the animal's first move: the whole track is needed.
+    TSubjectData data;
+    if (!LoadSubject(data, subject, a)) return TSubjectRunError::CannotOpen;
+    plan = PlanLocomotionAnalysis({data.RecordCount, data.Header.RecordRate, data.FindEntryRecord()},
+                                  SubjectRequest(subject, a, data.Header.MetalTop()));
+  } else {
+    const TIRResult<TIRFileInfo> probe = ProbeIRFile(SubjectPath(subject));
+    if (!probe.Ok()) return TSubjectRunError::CannotOpen;
+    const TIRFileInfo& info = probe.Value;
+    plan = PlanLocomotionAnalysis({info.RecordCount, info.Header.RecordRate, 0},
+                                  SubjectRequest(subject, a, info.Header.MetalTop()));
+  }
+  return plan.Fits() ? TSubjectRunError::None : TSubjectRunError::ExceedsData;
 }
 
 void CollectSubjectResults(const TSubjectData& data, TSubjects& s) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "group/model/GroupModel.h"
-#include "ir/model/LocomotionAnalysis.h"
+#include "ir/model/LocomotionRun.h"
 
 #include <cstdint>
 #include <string>
@@ -9,8 +9,9 @@
 struct TSubjectData;
 
 // How every recording of a group run is analysed: the locomotion window's
-// options (species, mode, zone grid, top beams, speed threshold, smoothing),
-// its rearing switch, and the run's block length and period.
+// options (species, mode, zone grid, the top beams its user chose, speed
+// threshold, smoothing), its rearing switch, and the run's block length and
+// period. Each recording's own header adds its metal top.
 struct TGroupAnalysis {
   TLocomotionOptions Options;
   uint8_t CountRearing = 1;
@@ -18,21 +19,16 @@ struct TGroupAnalysis {
   int64_t PeriodSeconds = 0;
 };
 
-// The records a subject's analysis covers, [First, End): from the delay for
-// locomotion and social runs, from the animal's first move (the entry record)
-// for light-dark runs, as the locomotion window has them.
-struct TRecordWindow {
-  int64_t First = 0, End = 0;
-};
-TRecordWindow SubjectWindow(TAnalysisMode mode, int64_t delaySeconds, int64_t periodSeconds, int32_t rate,
-                            int32_t entryRecord);
-
 enum class TSubjectRunError { None, CannotOpen, ExceedsData };
 
 // Reads the subject's recording (its folder and name) into data and analyses
-// its window with the locomotion window's driver. Nothing is analysed when
-// the file cannot be read or its window runs past its records.
+// it as the locomotion window does. Nothing is analysed when the file cannot
+// be read or its window runs past its records.
 TSubjectRunError AnalyseSubject(TSubjectData& data, const TSubjects& subject, const TGroupAnalysis& analysis);
+
+// Whether AnalyseSubject would run the subject, without analysing: the header
+// alone decides, but for a light-dark run, whose window needs the track.
+TSubjectRunError CheckSubjectRecording(const TSubjects& subject, const TGroupAnalysis& analysis);
 
 // The path a subject's recording is read from.
 std::string SubjectPath(const TSubjects& subject);

@@ -125,7 +125,7 @@ class TSummaryForm : public TForm {
   // Fields.
   TDataType Model;
   uint8_t Calculated = 0;
-  // A run is going on: Calculate waits for it.
+  // A run is going on; Calculate does nothing meanwhile.
   bool Running = false;
   // This window is driving the locomotion window (a run, or a data type
   // chosen here): that window skips its check that the animal was detected
@@ -193,11 +193,16 @@ class TSummaryForm : public TForm {
 
   TAnalysisMode DataMode() const;
   TGroupSetupInput SetupInput() const;
-  // Analyses every subject, showing which file of how many meanwhile.
-  std::vector<TRunFailure> RunFiles(TDataType& model);
+  // How the run analyses every recording: this window's settings and the
+  // locomotion window's options as its user chose them.
+  TGroupAnalysis RunSettings(const TGroupSetupInput& in) const;
+  // Analyses every subject, showing which file of how many meanwhile, with
+  // the controls disabled and the user's input dropped.
+  std::vector<TRunFailure> RunFiles(TDataType& model, const TGroupAnalysis& analysis);
+  void SetRunControlsEnabled(bool enabled);
   void EndRun();
   // The locomotion window shows the run's last file with the run's settings.
-  void ShowLastSubject(const TDataType& model);
+  void ShowLastSubject(const TDataType& model, const TGroupAnalysis& analysis);
   // zone < 0: the whole cage.
   void PlotCharts(int zone);
   void PlotLines(TChart& chart, const std::array<TChartSeries*, 12>& table, const std::vector<TGroupLine>& lines);

@@ -8,6 +8,7 @@
 #include "group/tables/GroupTables.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
@@ -269,6 +270,10 @@ void TSummaryForm::ConfigureGroupChart(TChart& chart, int callerCode) {
 }
 
 void TSummaryForm::SaveBitBtnClick() {
+  if (!Calculated) {
+    MessageBox("There are no group results to save yet. Press Calculate first.", "Message");
+    return;
+  }
   TSaveDialog& dialog = MainForm->SaveDialog;
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = "Summary.XLS";

@@ -1,32 +1,27 @@
 // Calculate: the group run from the grids to the result pages.
 #include "group/ui/SummaryForm.h"
 
+#include "common/NumberText.h"
 #include "group/run/GroupRun.h"
 #include "group/run/GroupSetup.h"
-#include "ir/file/IRFileReader.h"
 #include "ir/ui/IRForm.h"
 #include "platform/DialogSeam.h"
+#include "platform/InputBlock.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace {
-
-bool CanOpen(const std::string& folder, const std::string& name) {
-  const QString path = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
-  return ProbeIRFile(QFile::encodeName(path).toStdString()).Ok();
-}
 
 int32_t ClampToInt32(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
@@ -56,17 +51,38 @@ TGroupSetupInput TSummaryForm::SetupInput() const {
   return in;
 }
 
+TGroupAnalysis TSummaryForm::RunSettings(const TGroupSetupInput& in) const {
+  TGroupAnalysis analysis;
+  if (IRForm) {
+    // The top beams as the user chose them: a metal top of a recording the
+    // locomotion window showed must not carry into this run.
+    analysis.Options = IRForm->ChosenOptions();
+    analysis.CountRearing = IRForm->SubjectData.CountRearing;
+  }
+  analysis.Options.Mode = in.Mode;
+  analysis.Options.ZoneGrid = {RegionColsUpDown->Position(), RegionRowsUpDown->Position()};
+  analysis.BlockHours = in.BlockHours;
+  analysis.BlockMinutes = in.BlockMinutes;
+  analysis.PeriodSeconds = AnalysisPeriodMinutes(in) * 60;
+  return analysis;
+}
+
 void TSummaryForm::CalculateBitBtnClick() {
   if (Running) return;
   if (IRForm && IRForm->Replay.Playing) IRForm->StopPlayback();
-  TGroupSetup setup = ValidateGroupSetup(SetupInput(), CanOpen);
+  const TGroupSetupInput input = SetupInput();
+  const TGroupAnalysis analysis = RunSettings(input);
+  // Every recording is checked, in grid order, before any is analysed.
+  TGroupSetup setup = ValidateGroupSetup(
+      input, [&analysis](const TSubjects& subject) { return CheckSubjectRecording(subject, analysis); });
   for (int32_t g = 0; g < setup.Model.GroupCount; ++g)
     GroupSG->SetCell(2, g + 1, std::to_string(setup.Model.Groups[size_t(g)].SubjectCount));
   for (const TSetupMessage& m : setup.Messages)
     MessageBox(QString::fromStdString(m.Text), QString::fromStdString(m.Caption));
+  if (!setup.ConversionError.empty()) throw EConvertError(setup.ConversionError);
   if (!setup.Ok) return;
 
-  const std::vector<TRunFailure> failures = RunFiles(setup.Model);
+  const std::vector<TRunFailure> failures = RunFiles(setup.Model, analysis);
   for (const TRunFailure& f : failures) {
     const QString name = QString::fromStdString(f.FileName);
     if (f.Error == TSubjectRunError::CannotOpen)
@@ -75,12 +91,12 @@ void TSummaryForm::CalculateBitBtnClick() {
       MessageBox("Analysis period exceeds data range in file: " + name, "Message");
   }
   if (!failures.empty()) return;
-  ShowLastSubject(setup.Model);
+  ShowLastSubject(setup.Model, analysis);
   // A social run has no group results: what the pages show stays.
-  if (DataMode() != TAnalysisMode::Social) {
+  if (input.Mode != TAnalysisMode::Social) {
     Model = std::move(setup.Model);
     Model.ComputeStatistics();
-    if (DataMode() == TAnalysisMode::LightDark) {
+    if (input.Mode == TAnalysisMode::LightDark) {
       ShowLightDarkSummary();
       ListLightDarkData();
     } else {
@@ -93,29 +109,29 @@ void TSummaryForm::CalculateBitBtnClick() {
   PageControl->setCurrentWidget(SummaryTab);
 }
 
-std::vector<TRunFailure> TSummaryForm::RunFiles(TDataType& model) {
-  TGroupAnalysis analysis;
-  if (IRForm) {
-    analysis.Options = IRForm->AnalysisOptions();
-    analysis.CountRearing = IRForm->SubjectData.CountRearing;
-  }
-  analysis.Options.Mode = DataMode();
-  analysis.Options.ZoneGrid = {RegionColsUpDown->Position(), RegionRowsUpDown->Position()};
-  analysis.BlockHours = BlockHourUpDown->Position();
-  analysis.BlockMinutes = BlockMinUpDown->Position();
-  analysis.PeriodSeconds = model.AnalysisSeconds;
+void TSummaryForm::SetRunControlsEnabled(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           SaveBitBtn, CopyBitBtn, ShowOrganizerRadioButton, HideOrganizerRadioButton, CalculateBitBtn,
+           LocomotionRadioButton, LightDarkBoxRadioButton, SocialRadioButton, SleepWakeRadioButton,
+           FootDropRadioButton, DataOrganizerPanel, PageControl})
+    w->setEnabled(enabled);
+}
 
+std::vector<TRunFailure> TSummaryForm::RunFiles(TDataType& model, const TGroupAnalysis& analysis) {
   Running = true;
-  CalculateBitBtn->setEnabled(false);
+  SetRunControlsEnabled(false);
   ProgressLabel->setVisible(true);
-  // The window keeps painting between recordings; the user's input waits, so
-  // nothing changes the grids or starts a second run meanwhile.
-  auto progress = [this](int done, int total, const std::string& name) {
-    ProgressLabel->setText(QString("Analysing file %1 of %2: %3").arg(done).arg(total).arg(QString::fromStdString(name)));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
   std::vector<TRunFailure> failures;
   try {
+    // The windows keep painting between recordings; what the user clicks or
+    // types meanwhile is dropped, so nothing changes the grids, starts a
+    // second run or arrives late, after the run.
+    TInputBlock input;
+    auto progress = [this, &input](int done, int total, const std::string& name) {
+      ProgressLabel->setText(
+          QString("Analysing file %1 of %2: %3").arg(done).arg(total).arg(QString::fromStdString(name)));
+      input.ProcessEvents();
+    };
     failures = AnalyseGroupFiles(model, analysis, progress);
   } catch (...) {
     EndRun();
@@ -127,11 +143,11 @@ std::vector<TRunFailure> TSummaryForm::RunFiles(TDataType& model) {
 
 void TSummaryForm::EndRun() {
   Running = false;
-  CalculateBitBtn->setEnabled(true);
+  SetRunControlsEnabled(true);
   ProgressLabel->setVisible(false);
 }
 
-void TSummaryForm::ShowLastSubject(const TDataType& model) {
+void TSummaryForm::ShowLastSubject(const TDataType& model, const TGroupAnalysis& analysis) {
   if (!IRForm) return;
   const TSubjects* last = nullptr;
   for (const TGroup& g : model.Groups)
@@ -147,7 +163,9 @@ void TSummaryForm::ShowLastSubject(const TDataType& model) {
   IRForm->AnalysisHourUpDown->SetPosition(TotalHourUpDown->Position());
   IRForm->AnalysisMinUpDown->SetPosition(TotalMinUpDown->Position());
   IRForm->AnalysisSecUpDown->SetPosition(0);
-  if (DataMode() != TAnalysisMode::LightDark) {
+  for (size_t i = 0; i < IRForm->HSCheckBox.size(); ++i)
+    IRForm->HSCheckBox[i]->setChecked(analysis.Options.TopBeams[i] != 0);
+  if (analysis.Options.Mode != TAnalysisMode::LightDark) {
     IRForm->DelayDayUpDown->SetPosition(int16_t(std::min<int64_t>(delay / 86400, INT16_MAX)));
     IRForm->DelayHourUpDown->SetPosition(int16_t((delay / 3600) % 24));
     IRForm->DelayMinUpDown->SetPosition(int16_t((delay / 60) % 60));

@@ -28,3 +28,6 @@ struct TAnalysisWindowCheck {
 
 TAnalysisWindowCheck CheckAnalysisWindow(const TAnalysisRangeControls& controls, int32_t recordRate,
                                          int32_t recordCount, int32_t entryRecord, bool summaryWindowActive);
+// The same check of a delay and length in seconds.
+TAnalysisWindowCheck CheckAnalysisSpan(int64_t delaySeconds, int64_t analysisSeconds, int32_t recordRate,
+                                       int32_t recordCount, int32_t entryRecord, bool summaryWindowActive);

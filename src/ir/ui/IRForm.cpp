@@ -43,8 +43,9 @@ void TIRForm::ConnectHandlers() {
     ResetCageChart();
     RunAnalysis();
   });
-  for (QCheckBox* box : HSCheckBox)
-    OnMouseUp(box, [this] {
+  for (size_t i = 0; i < HSCheckBox.size(); ++i)
+    OnMouseUp(HSCheckBox[i], [this, i] {
+      ChosenTopBeams[i] = HSCheckBox[i]->isChecked() ? 1 : 0;
       ResetCageChart();
       SetZoneGrid(RegionColsUpDown->Position(), RegionRowsUpDown->Position());
       RunAnalysis();
@@ -59,9 +60,7 @@ void TIRForm::ConnectHandlers() {
     ResetCageChart();
     RunAnalysis();
   });
-  SmoothUpDown->OnChange([this] {
-    if (IsRecordingLoaded()) AnalyzeIRData();
-  });
+  SmoothUpDown->OnChange([this] { RunAnalysis(); });
   OnClick(MouseRadioButton, [this] { SpeciesClick(); });
   OnClick(RatRadioButton, [this] { SpeciesClick(); });
   OnMouseUp(LocomotionRadioButton, [this] { SetLocomotionMode(); });

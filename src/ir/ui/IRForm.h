@@ -2,6 +2,7 @@
 
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionAnalysis.h"
+#include "ir/model/LocomotionRun.h"
 #include "ir/model/SubjectData.h"
 #include "ir/charts/ResultChartData.h"
 #include "ir/replay/BeamStates.h"
@@ -62,6 +63,10 @@ class TIRForm : public TForm {
   QCheckBox* RearCountCheckBox;
   QCheckBox* CageTopCheckBox;
   std::array<QCheckBox*, 8> HSCheckBox;  // HSCheckBox1 .. HSCheckBox8: top beams counted for rearing
+  // The top beams as the user last ticked them. A metal top clears boxes 3
+  // and 4 for good, but not this choice, which other recordings are analysed
+  // with (the group run's).
+  std::array<uint8_t, 8> ChosenTopBeams{1, 1, 1, 1, 1, 1, 1, 1};
   QRadioButton* MouseRadioButton;
   QRadioButton* RatRadioButton;
   QPushButton* GroupAnalysis;
@@ -217,7 +222,8 @@ class TIRForm : public TForm {
   int32_t ProbeIRFileLength(const QString& fileName);
 
   virtual void RunAnalysis();
-  void AnalyzeIRData();
+  // Runs an analysis that RunAnalysis accepted and refreshes every result.
+  void AnalyzeIRData(const TLocomotionRequest& request);
   void SetZoneGrid(int cols, int rows);
   virtual void ShowLightDarkResults();
   virtual void ResetCageChart();
@@ -253,6 +259,8 @@ class TIRForm : public TForm {
   // What the controls ask of an analysis, but its blocks: species, mode,
   // zone grid, top beams, speed threshold and smoothing.
   TLocomotionOptions AnalysisOptions() const;
+  // As AnalysisOptions, with the top beams the user chose.
+  TLocomotionOptions ChosenOptions() const;
 
  private:
   void BuildTopBar(QWidget* bar);
@@ -298,12 +306,17 @@ class TIRForm : public TForm {
   void ShowIRFileInfo();
   void ShowRecordingLength();
   void InitAnalysisWindow();
-  // With messages, as the analysis runs it; silently when a load shows the
-  // file's information.
-  bool CheckAnalysisWindow(bool showMessages = true);
-  // The block plan for the given window, or a message and false.
+  // What the controls ask of an analysis, and how it would run on the loaded
+  // recording.
+  TLocomotionRequest AnalysisRequest() const;
+  TLocomotionPlan PlanAnalysis(const TLocomotionRequest& request) const;
+  // Whether the group window drives this one.
+  bool DrivenByGroup() const;
+  // Takes the planned analysis window; with messages, as the analysis runs
+  // it; silently when a load shows the file's information.
+  bool CheckAnalysisWindow(const TAnalysisWindowCheck& window, bool showMessages);
+  // The block plan, or a message and false.
   bool AcceptBlockPlan(const TBlockPlan& plan);
-  TBlockPlan PlanBlocks(int64_t windowRecords) const;
   void ApplyLocomotionLayout();
   void ApplyLightDarkLayout();
   void ApplySocialLayout();

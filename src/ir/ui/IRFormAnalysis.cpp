@@ -3,6 +3,7 @@
 #include "ir/ui/IRForm.h"
 
 #include "app/MainForm.h"
+#include "ir/file/RecordingTimes.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/UpDown.h"
@@ -11,12 +12,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-
-TBlockPlan TIRForm::PlanBlocks(int64_t windowRecords) const {
-  return PlanTimeBlocks(BlockSizeHourUpDown->Position(), BlockSizeMinUpDown->Position(),
-                        BlockSizeSecUpDown->Position(), AnalysisSeconds, windowRecords,
-                        SubjectData.Header.RecordRate);
-}
 
 bool TIRForm::AcceptBlockPlan(const TBlockPlan& plan) {
   switch (plan.Refusal) {
@@ -46,40 +41,54 @@ TLocomotionOptions TIRForm::AnalysisOptions() const {
   return options;
 }
 
+TLocomotionOptions TIRForm::ChosenOptions() const {
+  TLocomotionOptions options = AnalysisOptions();
+  options.TopBeams = ChosenTopBeams;
+  return options;
+}
+
+TLocomotionRequest TIRForm::AnalysisRequest() const {
+  TLocomotionRequest request;
+  request.Options = AnalysisOptions();
+  request.BlockHours = BlockSizeHourUpDown->Position();
+  request.BlockMinutes = BlockSizeMinUpDown->Position();
+  request.BlockSeconds = BlockSizeSecUpDown->Position();
+  request.DelaySeconds = TimeSpanSeconds(DelayDayUpDown->Position(), DelayHourUpDown->Position(),
+                                         DelayMinUpDown->Position(), DelaySecUpDown->Position());
+  request.AnalysisSeconds = TimeSpanSeconds(AnalysisDayUpDown->Position(), AnalysisHourUpDown->Position(),
+                                            AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position());
+  request.MetalTop = CageTopCheckBox->isChecked();
+  request.Driven = DrivenByGroup();
+  return request;
+}
+
+TLocomotionPlan TIRForm::PlanAnalysis(const TLocomotionRequest& request) const {
+  return PlanLocomotionAnalysis({SubjectData.RecordCount, SubjectData.Header.RecordRate, EntryRecord}, request);
+}
+
 void TIRForm::RunAnalysis() {
   // Option handlers change the set-up at any time; only a loaded recording
   // is analysed again.
   if (!IsRecordingLoaded()) return;
-  if (!CheckAnalysisWindow()) return;
-  if (Mode() == TAnalysisMode::LightDark) {
-    // A light-dark test starts when the animal first moves, not after the delay.
-    FirstRecord = EntryRecord;
-    EndRecord = EntryRecord + AnalysisSeconds * SubjectData.RecordRate;
-    if (EndRecord > SubjectData.RecordCount) {
-      MessageBox("Analysis period exceeds data length. Reduce Analysis Delay or Analysis Length.", "Message");
-      return;
-    }
-  }
+  const TLocomotionRequest request = AnalysisRequest();
   // Refused before anything changes, so the previous results stay.
-  if (!AcceptBlockPlan(PlanBlocks(EndRecord - FirstRecord))) return;
-  SubjectData.CageTop = CageTopCheckBox->isChecked() ? 1 : 0;
-  SubjectData.SetAnalysisWindow(FirstRecord, EndRecord);
-  AnalyzeIRData();
+  const TLocomotionPlan plan = PlanAnalysis(request);
+  if (!CheckAnalysisWindow(plan.Window, true)) return;
+  if (!AcceptBlockPlan(plan.Options.Blocks)) return;
+  AnalyzeIRData(request);
 }
 
-void TIRForm::AnalyzeIRData() {
+void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   const TBusyCursor busy;
-  const TBlockPlan blocks = PlanBlocks(int64_t(SubjectData.WindowLast) - SubjectData.WindowFirst);
-  if (!AcceptBlockPlan(blocks)) return;
-  if (CageTopCheckBox->isChecked()) {
+  const TLocomotionPlan plan = RunLocomotionAnalysis(SubjectData, request, EntryRecord);
+  if (!plan.Fits()) return;
+  // The boxes show the beams a metal top left out, and stay so.
+  if (plan.MetalTop) {
     HSCheckBox[2]->setChecked(false);
     HSCheckBox[3]->setChecked(false);
   }
-  TLocomotionOptions options = AnalysisOptions();
-  options.Blocks = blocks;
-  const TZoneGridSize zones = AnalyzeLocomotion(SubjectData, options);
   ResetCageChart();
-  LabelZoneGrid(zones);
+  LabelZoneGrid(plan.Zones);
 
   AnalysisDone = 1;
   LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,

@@ -7,7 +7,6 @@
 #include "app/ExpInfoForm.h"
 #include "common/Cp1252.h"
 #include "group/ui/SummaryForm.h"
-#include "ir/file/AnalysisWindow.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
 #include "ir/file/ProtocolMode.h"
@@ -207,7 +206,7 @@ void TIRForm::ShowIRFileInfo() {
   StartTimePicker->setTime(ToQTime(t.StartTime));
   EndDatePicker->setDate(ToQDate(t.EndDate));
   EndTimePicker->setTime(ToQTime(t.EndTime));
-  CheckAnalysisWindow(false);
+  CheckAnalysisWindow(PlanAnalysis(AnalysisRequest()).Window, false);
 }
 
 void TIRForm::InitAnalysisWindow() {
@@ -223,22 +222,17 @@ void TIRForm::InitAnalysisWindow() {
   SetDefaultBlockSize(AnalysisSeconds);
 }
 
-bool TIRForm::CheckAnalysisWindow(bool showMessages) {
-  const TAnalysisRangeControls controls{
-      DelayDayUpDown->Position(),    DelayHourUpDown->Position(),    DelayMinUpDown->Position(),
-      DelaySecUpDown->Position(),    AnalysisDayUpDown->Position(),  AnalysisHourUpDown->Position(),
-      AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position()};
-  const bool summaryActive = SummaryForm && SummaryForm->DrivingLocomotion;
-  const TAnalysisWindowCheck check = ::CheckAnalysisWindow(controls, SubjectData.RecordRate, SubjectData.RecordCount,
-                                                           EntryRecord, summaryActive);
-  DelaySeconds = check.DelaySeconds;
-  AnalysisSeconds = check.AnalysisSeconds;
-  FirstRecord = check.FirstRecord;
-  EndRecord = check.EndRecord;
-  if (showMessages && check.DelayTooShort)
+bool TIRForm::DrivenByGroup() const { return SummaryForm && SummaryForm->DrivingLocomotion; }
+
+bool TIRForm::CheckAnalysisWindow(const TAnalysisWindowCheck& window, bool showMessages) {
+  DelaySeconds = window.DelaySeconds;
+  AnalysisSeconds = window.AnalysisSeconds;
+  FirstRecord = window.FirstRecord;
+  EndRecord = window.EndRecord;
+  if (showMessages && window.DelayTooShort)
     MessageBox("Analysis Delay is too short. Animal has not been detected.", "Message");
-  if (showMessages && check.ExceedsData)
+  if (showMessages && window.ExceedsData)
     MessageBox("Analysis period exceeds data length. Reduce Analysis Delay or Analysis Length.", "Message");
-  if (check.Fits()) StartTimeOfDay = StartTimePicker->time().msecsSinceStartOfDay() / 86400000.0;
-  return check.Fits();
+  if (window.Fits()) StartTimeOfDay = StartTimePicker->time().msecsSinceStartOfDay() / 86400000.0;
+  return window.Fits();
 }

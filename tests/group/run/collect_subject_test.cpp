@@ -84,14 +84,3 @@ TEST(CollectSubjectResults, ReadsNothingBeyondTheAnalysis) {
   EXPECT_EQ(small.Blocks.size(), 1u);
   EXPECT_EQ(small.Zones[0].Blocks[0].Values, Expected(30, 0.5));
 }
-
-TEST(SubjectWindow, FromTheDelayOrFromTheEntryRecord) {
-  const TRecordWindow loco = SubjectWindow(TAnalysisMode::Locomotion, 90, 600, 4, 37);
-  EXPECT_EQ(loco.First, 360);
-  EXPECT_EQ(loco.End, 360 + 2400);
-  const TRecordWindow social = SubjectWindow(TAnalysisMode::Social, 0, 60, 4, 37);
-  EXPECT_EQ(social.First, 0);
-  const TRecordWindow lightDark = SubjectWindow(TAnalysisMode::LightDark, 90, 600, 4, 37);
-  EXPECT_EQ(lightDark.First, 37);
-  EXPECT_EQ(lightDark.End, 37 + 2400);
-}

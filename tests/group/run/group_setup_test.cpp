@@ -1,4 +1,3 @@
-#include "common/NumberText.h"
 #include "group/run/GroupSetup.h"
 #include "group/tables/GroupTables.h"
 
@@ -21,7 +20,7 @@ TGroupSetupInput FourGroups(std::vector<TFileRowText> files) {
   return in;
 }
 
-bool AllOpen(const std::string&, const std::string&) { return true; }
+TSubjectRunError AllOpen(const TSubjects&) { return TSubjectRunError::None; }
 
 struct TValidationCase {
   const char* Name;
@@ -76,34 +75,73 @@ TEST(GroupSetup, MessagesInOrder) {
 }
 
 TEST(GroupSetup, AFileThatCannotBeOpenedIsReportedByName) {
-  const TGroupSetup setup = ValidateGroupSetup(FourGroups({File("a.ira", "1"), File("gone.ira", "1")}),
-                                               [](const std::string& folder, const std::string& name) {
-                                                 return folder == "/data" && name != "gone.ira";
-                                               });
+  const TGroupSetup setup =
+      ValidateGroupSetup(FourGroups({File("a.ira", "1"), File("gone.ira", "1")}), [](const TSubjects& s) {
+        return s.Folder == "/data" && s.FileName != "gone.ira" ? TSubjectRunError::None : TSubjectRunError::CannotOpen;
+      });
   EXPECT_FALSE(setup.Ok);
   EXPECT_EQ(setup.Messages, (std::vector<TSetupMessage>{{"Cannot open file gone.ira", "Error message"}}));
 }
 
+// Every recording is checked in grid order before anything runs, though the
+// run takes them group by group.
+TEST(GroupSetup, RecordingsAreCheckedInGridOrderWithTheirDelays) {
+  TGroupSetupInput in = FourGroups({File("a.ira", "2"), File("b.ira", "1"), File("c.ira", "2")});
+  in.Files[1].DelayHours = "3";
+  std::vector<std::string> checked;
+  const TGroupSetup setup = ValidateGroupSetup(in, [&checked](const TSubjects& s) {
+    checked.push_back(s.FileName + " " + std::to_string(s.DelaySeconds) + " " + std::to_string(s.AnalysisSeconds));
+    return s.FileName == "b.ira" ? TSubjectRunError::None : TSubjectRunError::ExceedsData;
+  });
+  EXPECT_EQ(checked, (std::vector<std::string>{"a.ira 0 86400", "b.ira 10800 86400", "c.ira 0 86400"}));
+  EXPECT_EQ(setup.Messages, (std::vector<TSetupMessage>{{"Analysis period exceeds data range in file: a.ira", "Message"},
+                                                        {"Analysis period exceeds data range in file: c.ira", "Message"}}));
+  EXPECT_FALSE(setup.Ok);
+}
+
+// A light-dark test starts when the animal first moves: the delay in the
+// grid takes no data.
+TEST(GroupSetup, ALightDarkRunNeedsNoDataForTheDelay) {
+  TGroupSetupInput in = FourGroups({File("a.ira", "1", "600")});
+  in.PeriodDays = 0;
+  in.PeriodMinutes = 5;
+  in.BlockHours = 0;
+  in.BlockMinutes = 1;
+  in.Files[0].DelayMinutes = "9";
+  EXPECT_FALSE(ValidateGroupSetup(in, AllOpen).Ok);
+  in.Mode = TAnalysisMode::LightDark;
+  EXPECT_TRUE(ValidateGroupSetup(in, AllOpen).Ok);
+  in.Files[0].LengthSeconds = "299";
+  EXPECT_FALSE(ValidateGroupSetup(in, AllOpen).Ok);
+}
+
+// Text that is not an integer ends the validation with the conversion
+// error, naming its row and column; the messages of the rows before it stay,
+// and the groups' subject counts are known once the indices are.
 TEST(GroupSetup, TextThatIsNoIntegerStopsWithTheConversionError) {
   struct TCase {
     void (*Spoil)(TFileRowText&);
     const char* Error;
+    bool Counted;
   };
   const TCase cases[] = {
-      {[](TFileRowText& r) { r.Index = "1a"; }, "'1a' is not a valid integer value"},
-      {[](TFileRowText& r) { r.Subject = ""; }, "'' is not a valid integer value"},
-      {[](TFileRowText& r) { r.DelayMinutes = "1.5"; }, "'1.5' is not a valid integer value"},
-      {[](TFileRowText& r) { r.LengthSeconds = ""; }, "'' is not a valid integer value"},
+      {[](TFileRowText& r) { r.Index = "1a"; }, "'1a' is not a valid integer value in row 3, column \"Index\"", false},
+      {[](TFileRowText& r) { r.Subject = ""; }, "'' is not a valid integer value in row 3, column \"Subject\"", true},
+      {[](TFileRowText& r) { r.DelayMinutes = "1.5"; },
+       "'1.5' is not a valid integer value in row 3, column \"Delay (m)\"", true},
+      {[](TFileRowText& r) { r.LengthSeconds = ""; }, "'' is not a valid integer value in row 3, column \"Length (Sec)\"",
+       true},
   };
   for (const TCase& c : cases) {
-    TGroupSetupInput in = FourGroups({File("a.ira", "1"), File("b.ira", "2")});
-    c.Spoil(in.Files[1]);
-    try {
-      ValidateGroupSetup(in, AllOpen);
-      ADD_FAILURE() << c.Error;
-    } catch (const EConvertError& e) {
-      EXPECT_STREQ(e.what(), c.Error);
-    }
+    TGroupSetupInput in = FourGroups({File("a.ira", "1", "100"), File("b.ira", "2"), File("c.ira", "2")});
+    c.Spoil(in.Files[2]);
+    const TGroupSetup setup = ValidateGroupSetup(in, AllOpen);
+    EXPECT_FALSE(setup.Ok) << c.Error;
+    EXPECT_EQ(setup.ConversionError, c.Error);
+    const std::vector<TSetupMessage> before{{"Analysis period exceeds data range in file: a.ira", "Message"}};
+    EXPECT_EQ(setup.Messages, c.Counted ? before : std::vector<TSetupMessage>{}) << c.Error;
+    EXPECT_EQ(setup.Model.GroupCount, c.Counted ? 4 : 0) << c.Error;
+    if (c.Counted) EXPECT_EQ(setup.Model.Groups[1].SubjectCount, 2) << c.Error;
   }
 }
 

@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,25 @@ class SummaryFormRun : public ::testing::Test {
       EXPECT_EQ(s.Blocks[b].Values[4], d.Blocks[b].RearTime / 60) << b;
     }
     for (size_t z = 0; z < s.Zones.size(); ++z) EXPECT_EQ(s.Zones[z].Values[0], d.Zones[z].Whole.ActiveRecords) << z;
+  }
+  // The same session as AddSessions wrote for the i-th file, with a metal top.
+  void GiveMetalTop(TSessionKind kind, int64_t seconds, uint64_t seed, size_t i) {
+    TSession session = MakeSession({kind, seconds, seed, false, false});
+    session.Ira.Flags = 2;
+    session.Ira.Write(folder.Path(Name(i)));
+  }
+  // Every cell of both result tables.
+  std::vector<std::string> Results() const {
+    std::vector<std::string> cells;
+    for (const TResultGrid* grid : {form->SummarySG, form->StatSG})
+      for (int row = 0; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col) cells.push_back(grid->Cell(col, row));
+    return cells;
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const TMessage& message : dialogs.Messages) texts.push_back(message.Text.toStdString());
+    return texts;
   }
   std::string Summary(int col, int row) const { return form->SummarySG->Cell(col, row); }
   std::string Stat(int col, int row) const { return form->StatSG->Cell(col, row); }
@@ -259,10 +280,10 @@ TEST_F(SummaryFormRun, RefusedRunsAnalyseNothingAndLeaveTheResults) {
   form->FileSG->SetCell(2, 2, "2");
   Period(11, 5);
   form->CalculateBitBtnClick();
-  std::vector<std::string> texts;
-  for (const TMessage& message : dialogs.Messages) texts.push_back(message.Text.toStdString());
-  EXPECT_EQ(texts, (std::vector<std::string>{"You need to enter index number corresponding to the treatment for file.",
-                                             "Invalid Index Number.", "'two' is not a valid integer value",
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"You need to enter index number corresponding to the treatment for file.",
+                                             "Invalid Index Number.",
+                                             "'two' is not a valid integer value in row 2, column \"Index\"",
                                              "Analysis period exceeds data range in file: m1.ira",
                                              "Analysis period exceeds data range in file: m2.ira"}));
   EXPECT_EQ(Summary(4, 2), before);
@@ -276,6 +297,114 @@ TEST_F(SummaryFormRun, RefusedRunsAnalyseNothingAndLeaveTheResults) {
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open file m2.ira");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Error message");
+}
+
+// Every file of a run is analysed with the run's settings and its own header:
+// a metal top, of a recording in the run or of one the locomotion window
+// showed, leaves the other recordings' numbers alone.
+TEST_F(SummaryFormRun, TheSameInputsGiveTheSameNumbers) {
+  form->TreatmentNumUpDown->setValue(2);
+  AddSessions(TSessionKind::OpenField, 1200, {21, 22}, {1, 2});
+  GiveMetalTop(TSessionKind::OpenField, 1200, 22, 1);
+  Period(20, 5);
+  ClickAsUser(form->CalculateBitBtn);
+  ASSERT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text.toStdString();
+  const std::vector<std::string> first = Results();
+  ASSERT_EQ(Summary(2, 2), "G1");
+  // The locomotion window shows the metal-top recording, its boxes 3 and 4 cleared.
+  EXPECT_FALSE(IRForm->HSCheckBox[2]->isChecked());
+
+  ClickAsUser(form->CalculateBitBtn);
+  EXPECT_EQ(Results(), first);
+
+  IRForm->OpenIRFile(QString::fromStdString(folder.Path(Name(1))));
+  ClickAsUser(form->CalculateBitBtn);
+  EXPECT_EQ(Results(), first);
+  EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+// While a run goes on its controls are disabled and what the user clicks is
+// dropped: nothing changes the run's settings or arrives after it.
+TEST_F(SummaryFormRun, InputDuringARunIsDropped) {
+  form->TreatmentNumUpDown->setValue(1);
+  AddSessions(TSessionKind::OpenField, 600, {12, 13}, {1, 1});
+  Period(10, 5);
+  std::vector<QWidget*> enabledDuringRun;
+  QTimer::singleShot(0, form, [&] {
+    for (QWidget* w : std::initializer_list<QWidget*>{form->CalculateBitBtn, form->SaveBitBtn, form->AddBtn,
+                                                       form->FileSG, form->LightDarkBoxRadioButton,
+                                                       form->TreatmentNumUpDown, form->OverallActRadioButton})
+      if (w->isEnabled()) enabledDuringRun.push_back(w);
+    PostClickAsUser(form->CalculateBitBtn);
+    PostClickAsUser(form->LightDarkBoxRadioButton);
+    PostClickAsUser(IRForm->RatRadioButton);
+  });
+  ClickAsUser(form->CalculateBitBtn);
+  QApplication::processEvents();  // what the event loop delivers next
+  EXPECT_TRUE(enabledDuringRun.empty()) << enabledDuringRun[0]->objectName().toStdString();
+  EXPECT_TRUE(form->LocomotionRadioButton->isChecked());
+  EXPECT_TRUE(IRForm->MouseRadioButton->isChecked());
+  EXPECT_EQ(form->Model.ZoneCount, 9);
+  EXPECT_TRUE(form->CalculateBitBtn->isEnabled());
+  EXPECT_TRUE(form->FileSG->isEnabled());
+  ClickAsUser(form->LightDarkBoxRadioButton);
+  EXPECT_TRUE(form->LightDarkBoxRadioButton->isChecked());
+}
+
+// A light-dark test starts when the animal first moves, so the delay in the
+// file grid neither refuses the run nor changes its numbers.
+TEST_F(SummaryFormRun, ALightDarkRunUsesNoDelay) {
+  ClickAsUser(form->LightDarkBoxRadioButton);
+  form->TreatmentNumUpDown->setValue(1);
+  AddSessions(TSessionKind::LightDark, 600, {5}, {1});
+  Period(5, 1);
+  form->CalculateBitBtnClick();
+  const std::vector<std::string> undelayed = Results();
+  form->FileSG->SetCell(9, 1, "9");  // 9 minutes of delay and 5 of period in 10 minutes of data
+  form->CalculateBitBtnClick();
+  EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text.toStdString();
+  EXPECT_EQ(Results(), undelayed);
+}
+
+// Every recording is checked, in grid order, before any is analysed; a
+// conversion error comes after the messages of the rows before it, names its
+// row and column, and the group grid still shows how many files each group has.
+TEST_F(SummaryFormRun, RefusalsComeInGridOrderBeforeAnyAnalysis) {
+  form->TreatmentNumUpDown->setValue(2);
+  AddSessions(TSessionKind::OpenField, 600, {8, 9, 10}, {2, 1, 2});
+  Period(20, 5);
+  // The grid says the recordings are long enough; the files are not.
+  for (int row = 1; row <= 3; ++row) form->FileSG->SetCell(10, row, "99999");
+  ClickAsUser(form->CalculateBitBtn);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Analysis period exceeds data range in file: m1.ira",
+                                                      "Analysis period exceeds data range in file: m2.ira",
+                                                      "Analysis period exceeds data range in file: m3.ira"}));
+  EXPECT_EQ(form->ProgressLabel->text(), "");  // nothing was analysed
+  EXPECT_EQ(form->Calculated, 0);
+
+  dialogs.Messages.clear();
+  Period(10, 5);
+  form->FileSG->SetCell(10, 1, "300");  // too short for the period
+  form->FileSG->SetCell(4, 3, "");
+  form->GroupSG->SetCell(2, 1, "");
+  ClickAsUser(form->CalculateBitBtn);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Analysis period exceeds data range in file: m1.ira",
+                                                      "'' is not a valid integer value in row 3, column \"Subject\""}));
+  ASSERT_EQ(dialogs.Messages.size(), 2u);
+  EXPECT_EQ(dialogs.Messages[1].Icon, TMessageIcon::Stop);
+  EXPECT_EQ(form->GroupSG->Cell(2, 1), "1");
+  EXPECT_EQ(form->GroupSG->Cell(2, 2), "2");
+  EXPECT_EQ(form->ProgressLabel->text(), "");
+}
+
+TEST_F(SummaryFormRun, SaveWithoutResultsSaysSoAndWritesNothing) {
+  const std::string workbook = folder.Path("empty.xlsx");
+  dialogs.AnswerFile(QString::fromStdString(workbook));
+  ClickAsUser(form->SaveBitBtn);
+  EXPECT_TRUE(dialogs.SaveRequests.empty());
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"There are no group results to save yet. Press Calculate first."}));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(workbook)));
 }
 
 }  // namespace
