@@ -55,8 +55,8 @@ using TRecordingCheck = std::function<TSubjectRunError(const TSubjects& subject)
 // order, with their delays, lengths and the run's period, blocks, zones and
 // values. Checks in order: the block length and period, an empty index, an
 // index outside the treatments (the first failing check ends it), then every
-// row in grid order: its delay, its length in the grid and its recording
-// (every failing row is reported). Index, subject, delay and length cells are
+// row in grid order: its delay, its recording, and its length in the grid
+// (without the delay for a light-dark run); every failing row is reported. Index, subject, delay and length cells are
 // converted strictly: a text that is not an integer ends the validation with
 // the conversion error, after the messages of the rows before it; the model
 // then holds its groups and their subject counts.
