@@ -207,7 +207,7 @@ QWidget* TStimulationForm::BuildPlotPage() {
 void TStimulationForm::BuildMenus(const TStimulationFormLook& look) {
   SavePopupMenu = NewControl<QMenu>("SavePopupMenu", this);
   AddMenuItem(SavePopupMenu, "Save Results to Excel File", [this] { SaveResultstoExcelFile1Click(); });
-  SavePopupMenu->addAction("Save Results to Text File");  // does nothing
+  AddMenuItem(SavePopupMenu, "Save Results to Text File", [this] { SaveResultstoTextFile1Click(); });
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   AddMenuItem(CopyPopupMenu, look.CopyResultsText, [this] { CopyResultstoClipboard1Click(); });
   AddMenuItem(CopyPopupMenu, "Copy Plot to Clipboard", [this] { CopyPlottoClipboard1Click(); });
@@ -313,6 +313,10 @@ void TStimulationForm::SaveResultstoExcelFile1Click() {
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = windowTitle() + ".xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
+}
+
+void TStimulationForm::SaveResultstoTextFile1Click() {
+  SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, windowTitle() + ".txt");
 }
 
 void TStimulationForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }
