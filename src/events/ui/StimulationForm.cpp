@@ -222,10 +222,13 @@ bool TStimulationForm::OpenStimulationFile(const QString& fileName) {
     result = LoadStimulationFile(LocalPath(fileName), look_.FileType, Daq(), File);
   }
   if (!result.Read()) {
-    const bool partText = result.Problem == TEventReadProblem::CannotOpen ||
-                          (result.Problem == TEventReadProblem::TooShort && look_.TooShort);
+    // The window's own texts for these two, naming the file as the reader's do.
+    const bool ownText = result.Problem == TEventReadProblem::CannotOpen ||
+                         (result.Problem == TEventReadProblem::TooShort && look_.TooShort);
     const char* text = result.Problem == TEventReadProblem::CannotOpen ? look_.CannotOpen : look_.TooShort;
-    MessageBox(partText ? QString(text) : QString::fromStdString(result.Message), "Message");
+    const std::string message =
+        ownText ? EventFileProblem(result.Problem, LocalPath(fileName), text).Message : result.Message;
+    MessageBox(QString::fromStdString(message), "Message");
     return false;
   }
   FileName = fileName;

@@ -74,7 +74,7 @@ TEST_F(RotorFormTest, ANewFileReplacesTheRunsAndARefusedOneKeepsThem) {
   empty.Records.clear();
   Open("empty.rot", empty);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "No Rotor Data");
+  EXPECT_EQ(dialogs.Messages[0].Text, "empty.rot: No Rotor Data.");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
   EXPECT_EQ(RotorForm->windowTitle(), "Rotor Rod [one.rot]");
   EXPECT_EQ(RotorForm->RotorDaq.RecordCount, 2);
