@@ -257,8 +257,8 @@ void TMainForm::DrinkingBitBtnClick() {
   TestFlags[2] = 1;
   ProtocolCode = "LICK";
   LickForm->MakeVisible();
-  OpenDialog.Filter = irFirst;
-  DefaultExt = ".ira";
+  OpenDialog.Filter = OpenFilter({Stm, IR, Piezo, Event, Rotor, Gage});
+  DefaultExt = ".stm";
 }
 
 void TMainForm::CircadianBitBtnClick() {
@@ -312,6 +312,8 @@ void TMainForm::LightDarkBitBtnClick() {
 void TMainForm::TailSuspensionBitBtnClick() {
   TestFlags[10] = 1;
   TailForm->MakeVisible();
+  OpenDialog.Filter = OpenFilter({Gage, IR, Piezo, Event, Rotor, Stm});
+  DefaultExt = ".sgg";
 }
 
 void TMainForm::PassiveAvoidanceBitBtnClick() {

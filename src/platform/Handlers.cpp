@@ -134,7 +134,8 @@ void SetCheckedQuietly(QAbstractButton* button, bool checked) {
   button->setChecked(checked);
 }
 
-void AddMenuItem(QMenu* menu, const QString& text, THandler handler) {
-  QObject::connect(menu->addAction(text), &QAction::triggered, menu,
-                   [handler = std::move(handler)] { TApplication::Guard(handler); });
+QAction* AddMenuItem(QMenu* menu, const QString& text, THandler handler) {
+  QAction* item = menu->addAction(text);
+  QObject::connect(item, &QAction::triggered, menu, [handler = std::move(handler)] { TApplication::Guard(handler); });
+  return item;
 }

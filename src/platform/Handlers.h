@@ -6,6 +6,7 @@ class QString;
 
 class QAbstractButton;
 class QAbstractSlider;
+class QAction;
 class QComboBox;
 class QListWidget;
 class QMenu;
@@ -53,5 +54,5 @@ void SetListIndex(QListWidget* list, int index);
 void SetCheckedQuietly(QAbstractButton* button, bool checked);
 void SetListIndex(QComboBox* box, int index);
 
-// A menu item whose choice runs the handler.
-void AddMenuItem(QMenu* menu, const QString& text, THandler handler);
+// A menu item whose choice runs the handler; returns the item.
+QAction* AddMenuItem(QMenu* menu, const QString& text, THandler handler);

@@ -1,8 +1,11 @@
 #include "platform/ResultGrid.h"
 
+#include "platform/Application.h"
 #include "platform/BusyCursor.h"
 #include "platform/ClipboardText.h"
 #include "platform/WorkbookWriter.h"
+
+#include <QSaveFile>
 
 TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
   // Results are read and copied in blocks: drag or Shift+arrows select a
@@ -11,14 +14,21 @@ TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
   SetFitColumnsOnFill(true);
 }
 
-void TResultGrid::CopyToClipboard() const { CopyRectToClipboard(Table().All()); }
-
-void TResultGrid::CopySelectionToClipboard() const { CopyRectToClipboard(Selection()); }
-
-void TResultGrid::CopyRectToClipboard(const TCellRect& rect) const {
+QByteArray TResultGrid::Text(const TCellRect& rect) const {
   QByteArray text(qsizetype(Table().TextSize(rect)), Qt::Uninitialized);
   Table().WriteText(rect, text.data());
-  CopyTextToClipboard(text);
+  return text;
+}
+
+void TResultGrid::CopyToClipboard() const { CopyTextToClipboard(Text(Table().All())); }
+
+void TResultGrid::CopySelectionToClipboard() const { CopyTextToClipboard(Text(Selection())); }
+
+void TResultGrid::SaveToText(const QString& path) const {
+  const QByteArray text = Text(Table().All());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    throw EPlatformError(QString("Cannot write the text file \"%1\": %2").arg(path, file.errorString()));
 }
 
 void TResultGrid::SaveToXLS(const QString& path) const {

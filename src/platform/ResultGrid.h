@@ -2,6 +2,7 @@
 
 #include "platform/StringGrid.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -26,6 +27,8 @@ class TResultGrid : public TStringGrid {
   // Cells as text: TAB between cells, CR LF after each row.
   void CopyToClipboard() const;
   void CopySelectionToClipboard() const;
+  // The whole grid as that text in a file; a write failure raises EPlatformError.
+  void SaveToText(const QString& path) const;
 
   // The grid alone as a workbook with one sheet, "Sheet1".
   void SaveToXLS(const QString& path) const;
@@ -33,5 +36,5 @@ class TResultGrid : public TStringGrid {
   static void SaveToXLSSheets(const QString& path, const std::vector<TGridSheet>& sheets);
 
  private:
-  void CopyRectToClipboard(const TCellRect& rect) const;
+  QByteArray Text(const TCellRect& rect) const;
 };

@@ -10,6 +10,7 @@
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "platform/FileFilter.h"
 #include "platform/Timer.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
@@ -178,6 +179,12 @@ const char* const rotorFirst =
 const char* const eventFirst =
     "Event File (*.evt)|*.evt|IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|"
     "Rotor Rod File (*.rot)|*.Rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
+const char* const stmFirst =
+    "Stm File (*.stm)|*.stm|IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|"
+    "Event File (*.evt)|*.evt|Rotor Rod File (*.rot)|*.Rot|String Gage File (*.sgg)|*.sgg";
+const char* const gageFirst =
+    "String Gage File (*.sgg)|*.sgg|IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|"
+    "Event File (*.evt)|*.evt|Rotor Rod File (*.rot)|*.Rot|Stm File (*.stm)|*.stm";
 
 enum TWindowAction { None, MadeVisible, Shown };
 
@@ -196,7 +203,7 @@ struct TButtonCase {
 const TButtonCase buttonCases[] = {
     {"LocomotionBitBtn", false, {0}, "LOCO", irFirst, ".ira", "IRForm", MadeVisible, {}},
     {"SleepWakeBitBtn", false, {1}, "SLEP", piezoFirst, ".piz", "SleepScoreForm", Shown, {}},
-    {"DrinkingBitBtn", false, {2}, "LICK", irFirst, ".ira", "LickForm", MadeVisible, {}},
+    {"DrinkingBitBtn", false, {2}, "LICK", stmFirst, ".stm", "LickForm", MadeVisible, {}},
     {"FeedingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
     {"CircadianBitBtn", false, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown, {}},
     {"CircadianBitBtn", true, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown,
@@ -210,7 +217,7 @@ const TButtonCase buttonCases[] = {
     {"LightDarkBitBtn", true, {8}, nullptr, irFirst, nullptr, "IRForm", Shown,
      {"SetLightDarkMode", "ShowLightDarkResults"}},
     {"ConflictDrinkingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
-    {"TailSuspensionBitBtn", false, {10}, nullptr, nullptr, nullptr, "TailForm", MadeVisible, {}},
+    {"TailSuspensionBitBtn", false, {10}, nullptr, gageFirst, ".sgg", "TailForm", MadeVisible, {}},
     {"PassiveAvoidanceBitBtn", false, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", MadeVisible, {}},
     {"PassiveAvoidanceBitBtn", true, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", Shown,
      {"SetLightDarkMode", "ShowLightDarkResults"}},
@@ -390,6 +397,30 @@ TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
     // The beam recording stays; nothing goes to the locomotion or sleep windows.
     EXPECT_EQ(callLog, (TLog{Call(c.call, c.chosen)})) << c.chosen;
     EXPECT_TRUE(c.window->isVisible()) << c.chosen;
+  }
+}
+
+// After a test's button the open dialog offers that test's own files first, so
+// that the name of one of them, typed or picked, is accepted at once.
+TEST_F(OpenTest, TheOpenDialogStartsAtTheChosenTestsFileType) {
+  const struct {
+    QPushButton* button;
+    const char* file;
+  } cases[] = {
+      {MainForm->LocomotionBitBtn, "rat.ira"},        {MainForm->SleepWakeBitBtn, "rat.piz"},
+      {MainForm->DrinkingBitBtn, "water-lick.stm"},   {MainForm->CoordinationBitBtn, "rod.rot"},
+      {MainForm->FootFaultBitBtn, "grid.evt"},        {MainForm->TailSuspensionBitBtn, "hang.sgg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ClickAsUser(c.button);
+    Open("");
+    const TFileRequest& request = dialogs.OpenRequests.back();
+    const std::vector<TFilterEntry> entries = ParseFilter(request.Filter);
+    ASSERT_GE(request.FilterIndex, 1);
+    ASSERT_LE(request.FilterIndex, int(entries.size()));
+    EXPECT_TRUE(FilterEntryMatches(entries[size_t(request.FilterIndex - 1)], c.file))
+        << entries[size_t(request.FilterIndex - 1)].Description.toStdString();
   }
 }
 

@@ -25,7 +25,7 @@ TEST(Startup, CreatesTheSeventeenWindowsInOrderWithOnlyFrameAndLocomotionVisible
       {"LickForm", "Water Lick ", TFormKind::StayOnTop, {1000, 680}},
       {"FootForm", "Foot Fault", TFormKind::StayOnTop, {1000, 680}},
       {"SleepScoreForm", "Sleep Score", TFormKind::StayOnTop, {906, 578}},
-      {"SInfoForm", "SInfoForm", TFormKind::StayOnTop, {243, 439}},
+      {"SInfoForm", "Segment Information", TFormKind::StayOnTop, {243, 439}},
       {"TailForm", "Tail Suspension", TFormKind::StayOnTop, {1000, 720}},
       {"IRForm", "Locomotion", TFormKind::MdiChild, {}},
       {"FreezForm", "Freezing Behavior", TFormKind::StayOnTop, {900, 640}},

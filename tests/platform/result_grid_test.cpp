@@ -1,12 +1,14 @@
 #include "platform/ResultGrid.h"
 
 #include "common/NumberText.h"
+#include "platform/Application.h"
 #include "support/UserInput.h"
 #include "support/WorkbookReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,6 +61,20 @@ TEST(ResultGrid, CopiesNonAsciiTextUnchanged) {
   grid.SetCell(0, 0, "Größe µm");
   grid.CopyToClipboard();
   EXPECT_EQ(Clipboard(), QString::fromUtf8("Größe µm\r\n"));
+}
+
+TEST(ResultGrid, SavesTheTextOfTheWholeGridToAFile) {
+  TResultGrid grid;
+  FillSummary(grid);
+  grid.SetSelection({1, 2, 2, 3});  // the whole grid all the same
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/summary.txt";
+  grid.SaveToText(path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(),
+            "Block\tTime\tAct (min)\r\n1\t14:05:00\t  12.34\r\n2\t14:15:00\t   3.50\r\nSum\t\t  15.84\r\n");
+  EXPECT_THROW(grid.SaveToText(dir.path() + "/no-such-folder/summary.txt"), EPlatformError);
 }
 
 TEST(ResultGrid, SavesItselfAsSheet1AndSeveralGridsInTheirOrder) {

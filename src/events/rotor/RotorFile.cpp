@@ -6,7 +6,7 @@ TEventReadResult LoadRotorFile(const std::string& path, TRotorDaq& daq, TRotorFi
   TEventRecordFile read;
   if (TEventReadResult result = ReadEventRecordFile(path, TEventFileType::RotorRod, read); !result.Read())
     return result;
-  if (read.Records.empty()) return {TEventReadProblem::Invalid, "No Rotor Data"};
+  if (read.Records.empty()) return EventFileProblem(TEventReadProblem::Invalid, path, "No Rotor Data");
   daq.Records.resize(read.Records.size());
   std::transform(read.Records.begin(), read.Records.end(), daq.Records.begin(),
                  [](const TEventRecord& r) { return TRotor{r.Time, r.Mask, r.Flag}; });

@@ -1,6 +1,7 @@
 #include "events/ui/EventGrid.h"
 
 #include "platform/Controls.h"
+#include "platform/FileDialogs.h"
 #include "platform/ResultGrid.h"
 
 TResultGrid* NewEventGrid(const char* name, int cols, int rows, const QString& holds) {
@@ -11,4 +12,10 @@ TResultGrid* NewEventGrid(const char* name, int cols, int rows, const QString& h
   grid->SetRangeSelect(true);
   grid->setToolTip(holds);
   return grid;
+}
+
+void SaveGridAsTextFile(TSaveDialog& dialog, const TResultGrid& grid, const QString& proposedName) {
+  dialog.Filter = "Text file (*.txt)|*.txt";
+  dialog.FileName = proposedName;
+  if (dialog.Execute()) grid.SaveToText(dialog.FileName);
 }

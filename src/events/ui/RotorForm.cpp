@@ -13,6 +13,7 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/ChartSaveItem.h"
 #include "sleep/file/PiezoFileInfo.h"
 
 #include <QFile>
@@ -171,12 +172,12 @@ void TRotorForm::BuildMenus() {
   AddMenuItem(CopyPopupMenu, "Copy Scatter Plot to  Clipboard", [this] { ScatterChart->CopyToClipboard(); });
   SavePopupMenu = NewControl<QMenu>("SavePopupMenu", this);
   AddMenuItem(SavePopupMenu, "Save Data and Summary to Excel File", [this] { SaveBlockSummaryasExcelFile1Click(); });
-  AddMenuItem(SavePopupMenu, "Save Block Plot to Windows Metafile",
-              [this] { SaveChartToMetafile(BlockChart, "-Block.WMF"); });
-  AddMenuItem(SavePopupMenu, "Save Run Trial Plot to Windows Metafile",
-              [this] { SaveChartToMetafile(SummaryChart, "-Run Trial Plot.WMF"); });
-  AddMenuItem(SavePopupMenu, "Save Scatter Plot  to Windows Metafile",
-              [this] { SaveChartToMetafile(ScatterChart, "-Scatter Plot.WMF"); });
+  AddChartSaveItem(SavePopupMenu, "Save Block Plot to Windows Metafile", BlockChart,
+                   [this] { SaveChartToMetafile(BlockChart, "-Block.WMF"); });
+  AddChartSaveItem(SavePopupMenu, "Save Run Trial Plot to Windows Metafile", SummaryChart,
+                   [this] { SaveChartToMetafile(SummaryChart, "-Run Trial Plot.WMF"); });
+  AddChartSaveItem(SavePopupMenu, "Save Scatter Plot  to Windows Metafile", ScatterChart,
+                   [this] { SaveChartToMetafile(ScatterChart, "-Scatter Plot.WMF"); });
   OnClick(SaveBitBtn, [this] { SavePopupMenu->popup(QPoint(200, 100)); });
   OnClick(CopyBitBtn, [this] { CopyPopupMenu->popup(QPoint(200, 100)); });
 }

@@ -207,7 +207,7 @@ QWidget* TStimulationForm::BuildPlotPage() {
 void TStimulationForm::BuildMenus(const TStimulationFormLook& look) {
   SavePopupMenu = NewControl<QMenu>("SavePopupMenu", this);
   AddMenuItem(SavePopupMenu, "Save Results to Excel File", [this] { SaveResultstoExcelFile1Click(); });
-  SavePopupMenu->addAction("Save Results to Text File");  // does nothing
+  AddMenuItem(SavePopupMenu, "Save Results to Text File", [this] { SaveResultstoTextFile1Click(); });
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   AddMenuItem(CopyPopupMenu, look.CopyResultsText, [this] { CopyResultstoClipboard1Click(); });
   AddMenuItem(CopyPopupMenu, "Copy Plot to Clipboard", [this] { CopyPlottoClipboard1Click(); });
@@ -222,10 +222,13 @@ bool TStimulationForm::OpenStimulationFile(const QString& fileName) {
     result = LoadStimulationFile(LocalPath(fileName), look_.FileType, Daq(), File);
   }
   if (!result.Read()) {
-    const bool partText = result.Problem == TEventReadProblem::CannotOpen ||
-                          (result.Problem == TEventReadProblem::TooShort && look_.TooShort);
+    // The window's own texts for these two, naming the file as the reader's do.
+    const bool ownText = result.Problem == TEventReadProblem::CannotOpen ||
+                         (result.Problem == TEventReadProblem::TooShort && look_.TooShort);
     const char* text = result.Problem == TEventReadProblem::CannotOpen ? look_.CannotOpen : look_.TooShort;
-    MessageBox(partText ? QString(text) : QString::fromStdString(result.Message), "Message");
+    const std::string message =
+        ownText ? EventFileProblem(result.Problem, LocalPath(fileName), text).Message : result.Message;
+    MessageBox(QString::fromStdString(message), "Message");
     return false;
   }
   FileName = fileName;
@@ -313,6 +316,10 @@ void TStimulationForm::SaveResultstoExcelFile1Click() {
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = windowTitle() + ".xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
+}
+
+void TStimulationForm::SaveResultstoTextFile1Click() {
+  SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, windowTitle() + ".txt");
 }
 
 void TStimulationForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }

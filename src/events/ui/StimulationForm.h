@@ -98,6 +98,7 @@ class TStimulationForm : public TForm {
 
   void CalculateButtonClick();
   void SaveResultstoExcelFile1Click();
+  void SaveResultstoTextFile1Click();
   void CopyResultstoClipboard1Click();
   void CopyPlottoClipboard1Click();
 

@@ -192,7 +192,7 @@ QWidget* TTailForm::BuildChartPanel() {
 void TTailForm::BuildMenus() {
   SavePopupMenu = NewControl<QMenu>("SavePopupMenu", this);
   AddMenuItem(SavePopupMenu, "Save Results to Excel File", [this] { SaveResultstoExcelFile1Click(); });
-  SavePopupMenu->addAction("Save Results to Text File");  // does nothing
+  AddMenuItem(SavePopupMenu, "Save Results to Text File", [this] { SaveResultstoTextFile1Click(); });
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   AddMenuItem(CopyPopupMenu, "Copy Results to Clipboard", [this] { CopyResultstoClipboard1Click(); });
   AddMenuItem(CopyPopupMenu, "Copy Plot to Clipboard", [this] { CopyPlottoClipboard1Click(); });
@@ -325,6 +325,8 @@ void TTailForm::SaveResultstoExcelFile1Click() {
   dialog.FileName = "Test.xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
 }
+
+void TTailForm::SaveResultstoTextFile1Click() { SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, "Test.txt"); }
 
 void TTailForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }
 

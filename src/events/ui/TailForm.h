@@ -82,6 +82,7 @@ class TTailForm : public TForm {
   void ThresholdUpDownChange();
   void ThTrackBarChange();
   void SaveResultstoExcelFile1Click();
+  void SaveResultstoTextFile1Click();
   void CopyResultstoClipboard1Click();
   void CopyPlottoClipboard1Click();
 

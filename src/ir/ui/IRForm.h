@@ -251,6 +251,7 @@ class TIRForm : public TForm {
   virtual void PlotTravelChart();
   void PlotLightDarkCharts();
   void PlotLightDarkEntries();
+  void ClearLightDarkCharts();
   void Plot3DGrid();
   void ResultChartTabSheetResize();
 

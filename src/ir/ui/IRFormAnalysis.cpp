@@ -7,6 +7,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/UpDown.h"
+#include "platform/chart/Chart.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -91,6 +92,8 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   LabelZoneGrid(plan.Zones);
 
   AnalysisDone = 1;
+  // What the cage chart draws over the cage is its data: its save is offered from now on.
+  CageChart->SetDrawnContent(true);
   LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,
                                     int32_t(std::llround(StartTimeOfDay * 86400)));
   LightDarkChartPanel->setVisible(false);
@@ -101,12 +104,18 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
     ShowConciseSummary();
   else
     FillConciseSummary(ConciseDataSG);
-  if (LightDarkBoxSummaryRadioButton->isChecked()) {
+  const bool lightDarkShown = LightDarkBoxSummaryRadioButton->isChecked();
+  if (lightDarkShown)
     ShowLightDarkBoxSummary();
-    PlotLightDarkCharts();
-  } else {
+  else
     FillLightDarkSummary(LightDarkDataSG);
-  }
+  // The light-dark charts follow every analysis, so that bars of an earlier
+  // one are never shown or saved as this one's: drawn in the light-dark
+  // layout, empty outside it.
+  if (lightDarkShown || Mode() == TAnalysisMode::LightDark)
+    PlotLightDarkCharts();
+  else
+    ClearLightDarkCharts();
   if (MainForm && MainForm->TestFlags[7]) FillDataList();
   PlotActivityChart();
   PlotTravelChart();

@@ -72,6 +72,11 @@ void TIRForm::PlotLightDarkEntries() {
                 LightDarkEntryData(LightDarkDataSG->Table(), SubjectData.BlockCount, LightDarkBars()));
 }
 
+void TIRForm::ClearLightDarkCharts() {
+  LightDarkTimeChart->RemoveAllSeries();
+  LightDarkEntryChart->RemoveAllSeries();
+}
+
 void TIRForm::ResultChartGetAxisLabel(TChartAxis& axis, int point, QString& label) {
   if (axis.Side() != TAxisSide::Bottom) return;
   const TTimeAxisLabels mode = TXRealTimeRadioButton->isChecked()        ? TTimeAxisLabels::RealTime

@@ -9,6 +9,7 @@
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/ChartSaveItem.h"
 #include "platform/plot3d/Plot3D.h"
 
 #include <QMenu>
@@ -35,13 +36,21 @@ void TIRForm::BuildExportMenus() {
   SavePopupMenu = new QMenu(this);
   SavePopupMenu->setObjectName("SavePopupMenu");
   AddMenuItem(SavePopupMenu, "Save Data To Excel File", [this] { SaveWorkbook(); });
-  AddMenuItem(SavePopupMenu, "Save Travel Pattern Plot to  Windows Metafile",
-          [this] { SaveChart(CageChart, "-Cage.WMF"); });
-  AddMenuItem(SavePopupMenu, "Save Activity Plot to Windows Metafile", [this] { SaveChart(ActChart, "-Activity.WMF"); });
-  AddMenuItem(SavePopupMenu, "Save H-Move Plot  to Windows Metafile", [this] { SaveChart(TravelChart, "-Travel.WMF"); });
-  // The light-dark time chart alone, under the activity chart's name.
-  AddMenuItem(SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile",
-          [this] { SaveChart(LightDarkTimeChart, "-Activity.WMF"); });
+  struct TChartSave {
+    const char* Text;
+    TChart* Chart;
+    const char* Suffix;
+  };
+  const TChartSave charts[] = {
+      {"Save Travel Pattern Plot to  Windows Metafile", CageChart, "-Cage.WMF"},
+      {"Save Activity Plot to Windows Metafile", ActChart, "-Activity.WMF"},
+      {"Save H-Move Plot  to Windows Metafile", TravelChart, "-Travel.WMF"},
+      // The light-dark time chart alone, under a name of its own so that it
+      // never overwrites the activity chart's file.
+      {"Save Light/Dark Box  Plot to Windows Metafile", LightDarkTimeChart, "-LightDark.WMF"},
+  };
+  for (const TChartSave& c : charts)
+    AddChartSaveItem(SavePopupMenu, c.Text, c.Chart, [this, c] { SaveChart(c.Chart, c.Suffix); });
 
   OnClick(CopyBitBtn, [this] { CopyPopupMenu->popup(QPoint(100, 100)); });
   OnClick(SaveBitBtn, [this] { SavePopupMenu->popup(QPoint(100, 100)); });

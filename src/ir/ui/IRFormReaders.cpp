@@ -119,6 +119,8 @@ void TIRForm::CloseIRFile() {
   ResetCageChart();
   ActChart->RemoveAllSeries();
   TravelChart->RemoveAllSeries();
+  ClearLightDarkCharts();
+  CageChart->SetDrawnContent(false);
   TraceTimeRangeListBox->clear();
   // The replay starts again from nothing: no range, timer off, list disabled.
   Replay = TReplay{};

@@ -141,6 +141,12 @@ void TChart::RemoveAllSeries() {
   while (!series_.empty()) RemoveSeries(series_.back().Series);
 }
 
+bool TChart::HasData() const {
+  return drawn_content_ || std::any_of(series_.begin(), series_.end(), [](const TAttached& a) {
+           return a.Series->Active() && a.Series->Count() > 0;
+         });
+}
+
 bool TChart::IsOnAxis(const TChartSeries& series, const TChartAxis& axis) const {
   switch (axis.Side()) {
     case TAxisSide::Bottom: return series.HorizAxis == THorizAxis::Bottom;
@@ -295,9 +301,12 @@ QByteArray TChart::ToSvg(QSize size) {
   return buffer.data();
 }
 
+QSize TChart::MetafileSize(QSize onScreen) { return onScreen.expandedTo(MetafileMinimum); }
+
 void TChart::SaveToMetafile(const QString& path) {
-  TMetafilePaintDevice metafile(size());
-  Render(metafile, size());
+  const QSize size = MetafileSize(this->size());
+  TMetafilePaintDevice metafile(size);
+  Render(metafile, size);
   metafile.Save(path);
 }
 

@@ -62,6 +62,13 @@ class TChart : public QCustomPlot {
   TChartSeries* Series(int index) const { return series_.at(static_cast<size_t>(index)).Series; }
   bool IsOnAxis(const TChartSeries& series, const TChartAxis& axis) const;
 
+  // Whether the chart shows data: a point of an attached, active series, or
+  // content its drawing callbacks draw (SetDrawnContent). A frame such as a
+  // shape or the axes alone is no data.
+  bool HasData() const;
+  // For a chart whose data its callbacks draw rather than its series hold.
+  void SetDrawnContent(bool drawn) { drawn_content_ = drawn; }
+
   using TDrawEvent = std::function<void(TChart& chart, TChartCanvas& canvas)>;
   using TAxisLabelEvent = std::function<void(TChart& chart, TChartAxis& axis, TChartSeries* series,
                                              int valueIndex, QString& labelText)>;
@@ -87,8 +94,12 @@ class TChart : public QCustomPlot {
   void Render(QPaintDevice& device, QSize size = {});
   QImage ToImage(QSize size = {});
   QByteArray ToSvg(QSize size = {});
-  // The whole chart as a placeable Windows Metafile at the chart's size;
-  // a write failure raises EPlatformError.
+  // The whole chart as a placeable Windows Metafile at the chart's size, each
+  // side raised to at least MetafileMinimum, so that a chart squeezed on the
+  // screen (or hidden and never laid out) still saves at a size a slide can
+  // show; a write failure raises EPlatformError.
+  static constexpr QSize MetafileMinimum{800, 600};
+  static QSize MetafileSize(QSize onScreen);
   void SaveToMetafile(const QString& path);
   // PNG and SVG of the chart.
   void CopyToClipboard();
@@ -127,4 +138,5 @@ class TChart : public QCustomPlot {
   QCPLayoutGrid* legend_column_;
   bool drawing_ = false;
   bool pressed_ = false;
+  bool drawn_content_ = false;
 };

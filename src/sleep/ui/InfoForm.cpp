@@ -10,6 +10,8 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/ChartSaveItem.h"
+#include "sleep/ui/SleepScoreForm.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -286,9 +288,14 @@ void TInfoForm::BuildMenus() {
   AddItem(SavePopupMenu, "Save Experimental Notes", [this] { CopyExperimentalNotestoClipboard1Click(); });
   AddItem(SavePopupMenu, "Save Results To Excel File", {});
   AddItem(SavePopupMenu, "Save Wake Chart to Windows Metafile", {});
-  AddItem(SavePopupMenu, "Save Segment Chart to Windows Metafile", [this] { SaveSegmentChartClick(); });
-  AddItem(SavePopupMenu, "Save Page Chart to Windows Metafile", [this] { SavePageChart1Click(); });
-  AddItem(SavePopupMenu, "Save Sleep Chart  to Windows  Metafile", [this] { SleepChartMenuItemClick(); });
+  // The sleep score window is created after this one: its chart is looked up
+  // when the menu opens.
+  const auto sleepChart = [] { return SleepScoreForm ? SleepScoreForm->SleepChart : nullptr; };
+  AddChartSaveItem(SavePopupMenu, "Save Segment Chart to Windows Metafile", sleepChart,
+                   [this] { SaveSegmentChartClick(); });
+  AddChartSaveItem(SavePopupMenu, "Save Page Chart to Windows Metafile", sleepChart, [this] { SavePageChart1Click(); });
+  AddChartSaveItem(SavePopupMenu, "Save Sleep Chart  to Windows  Metafile", SChart,
+                   [this] { SleepChartMenuItemClick(); });
 }
 
 void TInfoForm::BitBtn1Click() { CopyPopupMenu->popup(QPoint(200, 100)); }

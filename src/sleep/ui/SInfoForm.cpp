@@ -8,7 +8,7 @@
 TSInfoForm* SInfoForm = nullptr;
 
 TSInfoForm::TSInfoForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SInfoForm", "SInfoForm", {243, 439}) {
+    : TForm(TFormKind::StayOnTop, owner, "SInfoForm", "Segment Information", {243, 439}) {
   SG = NewControl<TStringGrid>("SG");
   SG->SetColCount(2);
   SG->SetRowCount(21);

@@ -163,7 +163,7 @@ TEST(RotorFile, LoadsRecordsAndLaneMaskAndRefusesAFileWithout) {
   f.Records.clear();
   WriteEventFile(folder.File("empty.rot"), f);
   const TEventReadResult empty = LoadRotorFile(folder.File("empty.rot"), daq, file);
-  EXPECT_EQ(empty.Message, "No Rotor Data");
+  EXPECT_EQ(empty.Message, "empty.rot: No Rotor Data.");
   EXPECT_EQ(daq.RecordCount, 2);
   f.Type = 'S';
   WriteEventFile(folder.File("lick.rot"), f);

@@ -76,7 +76,7 @@ TEST_F(FootFormTest, ARefusedFileLeavesTheLoadedOne) {
   late.RecordingSeconds = 300;
   Open("late.evt", late);
   ASSERT_EQ(dialogs.Messages.size(), 2u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot Open Foot Drop File");
+  EXPECT_EQ(dialogs.Messages[0].Text, "none.evt: Cannot Open Foot Drop File.");
   EXPECT_EQ(dialogs.Messages[1].Text,
             "late.evt: record 7 (400000 ms) lies after the recording's end (300 s).");
   EXPECT_EQ(FootForm->windowTitle(), "Foot Drop [grid.evt]");

@@ -111,8 +111,8 @@ TEST_F(LickFormTest, ARefusedFileIsReportedAndLeavesTheLoadedOneAsItWas) {
     QString path;
     QString message;
   } cases[] = {
-      {QString::fromStdString(folder.File("missing.stm")), "Cannot Open Water Lick File"},
-      {WriteBytes("short.stm", shortFile), "STM file is too short"},
+      {QString::fromStdString(folder.File("missing.stm")), "missing.stm: Cannot Open Water Lick File."},
+      {WriteBytes("short.stm", shortFile), "short.stm: STM file is too short."},
       {Write("foot.stm", foot), "foot.stm: it is a foot fault file, not a water lick file."},
   };
   for (const auto& c : cases) {

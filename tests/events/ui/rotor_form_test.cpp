@@ -3,12 +3,16 @@
 #include "events/ui/RotorForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
+#include "platform/metafile/WmfReader.h"
 #include "support/WorkbookReader.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -70,7 +74,7 @@ TEST_F(RotorFormTest, ANewFileReplacesTheRunsAndARefusedOneKeepsThem) {
   empty.Records.clear();
   Open("empty.rot", empty);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "No Rotor Data");
+  EXPECT_EQ(dialogs.Messages[0].Text, "empty.rot: No Rotor Data.");
   EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
   EXPECT_EQ(RotorForm->windowTitle(), "Rotor Rod [one.rot]");
   EXPECT_EQ(RotorForm->RotorDaq.RecordCount, 2);
@@ -99,6 +103,36 @@ TEST_F(RotorFormTest, SavesTheTwoSheetsAndTheRunChartAndCopiesTheTables) {
 
   RotorForm->DataSG->CopyToClipboard();
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Trials\tStart Time\tLane1\tLane2\tLane3\r\n1\t"));
+}
+
+// The block and scatter charts are filled by nothing: their saves stay
+// greyed. The run chart, narrow on the screen, saves at a size a slide can show.
+TEST_F(RotorFormTest, OnlyChartsWithDataAreSavedAndAtASlideSize) {
+  const auto enabledItems = [] {
+    ClickAsUser(RotorForm->SaveBitBtn);
+    QStringList enabled;
+    for (QAction* action : RotorForm->SavePopupMenu->actions())
+      if (action->isEnabled()) enabled << action->text();
+    RotorForm->SavePopupMenu->hide();
+    return enabled;
+  };
+  const QString workbook = "Save Data and Summary to Excel File";
+  const QString runs = "Save Run Trial Plot to Windows Metafile";
+  EXPECT_EQ(enabledItems(), QStringList{workbook});
+  Open("rod.rot", TwoTrials());
+  EXPECT_EQ(enabledItems(), (QStringList{workbook, runs}));
+
+  const QString metafile = QString::fromStdString(folder.File("runs.wmf"));
+  dialogs.AnswerFile(metafile);
+  for (QAction* action : RotorForm->SavePopupMenu->actions())
+    if (action->text() == runs) action->trigger();
+  QFile file(metafile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const TWmfFile wmf = ReadWmf(file.readAll());
+  ASSERT_EQ(wmf.Error, "");
+  EXPECT_GE(wmf.Width, 800);
+  EXPECT_GE(wmf.Height, 600);
+  EXPECT_EQ(QSize(wmf.Width, wmf.Height), TChart::MetafileSize(RotorForm->SummaryChart->size()));
 }
 
 TEST_F(RotorFormTest, DoubleClickingTheRunChartOpensItsConfiguration) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "platform/metafile/WmfReader.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 #include "support/WorkbookReader.h"
@@ -240,11 +242,12 @@ TEST_F(IRFormTablesTest, ElapsedTimeRunsOnPastADay) {
 
 TEST_F(IRFormTablesTest, MetafilesAreProposedUnderTheRecordingsName) {
   OpenHalfHour();
+  form->LightDarkRadioButton->setChecked(true);  // the light-dark chart has its bars
   const std::pair<const char*, const char*> items[] = {
       {"Save Travel Pattern Plot to  Windows Metafile", "-Cage.WMF"},
       {"Save Activity Plot to Windows Metafile", "-Activity.WMF"},
       {"Save H-Move Plot  to Windows Metafile", "-Travel.WMF"},
-      {"Save Light/Dark Box  Plot to Windows Metafile", "-Activity.WMF"},
+      {"Save Light/Dark Box  Plot to Windows Metafile", "-LightDark.WMF"},
   };
   for (const auto& [item, suffix] : items) {
     dialogs.AnswerFile("");
@@ -255,6 +258,55 @@ TEST_F(IRFormTablesTest, MetafilesAreProposedUnderTheRecordingsName) {
   dialogs.AnswerFile(Saved("act.wmf"));
   Trigger(form->SavePopupMenu, "Save Activity Plot to Windows Metafile");
   EXPECT_GT(QFileInfo(Saved("act.wmf")).size(), 22);  // more than the placeable header
+}
+
+// A chart's save is offered only while the chart shows data: none before a
+// recording or after Close, and the light-dark chart only in its layout.
+TEST_F(IRFormTablesTest, AnEmptyChartsSaveIsGreyedUntilItsDataArrives) {
+  const QString cage = "Save Travel Pattern Plot to  Windows Metafile";
+  const QString activity = "Save Activity Plot to Windows Metafile";
+  const QString travel = "Save H-Move Plot  to Windows Metafile";
+  const QString lightDark = "Save Light/Dark Box  Plot to Windows Metafile";
+  const auto enabledItems = [&] {
+    ClickAsUser(form->SaveBitBtn);
+    std::vector<QString> enabled;
+    for (QAction* action : form->SavePopupMenu->actions())
+      if (action->isEnabled()) enabled.push_back(action->text());
+    form->SavePopupMenu->hide();
+    return enabled;
+  };
+  const QString workbook = "Save Data To Excel File";
+  EXPECT_EQ(enabledItems(), (std::vector<QString>{workbook}));
+  OpenHalfHour();
+  EXPECT_EQ(enabledItems(), (std::vector<QString>{workbook, cage, activity, travel}));
+  form->LightDarkRadioButton->setChecked(true);
+  EXPECT_EQ(enabledItems(), (std::vector<QString>{workbook, cage, activity, travel, lightDark}));
+  // Social zones are no light-dark boxes: the bars of the light-dark analysis go.
+  form->SocialRadioButton->setChecked(true);
+  EXPECT_EQ(enabledItems(), (std::vector<QString>{workbook, cage, activity, travel}));
+  form->CloseIRFile();
+  EXPECT_EQ(enabledItems(), (std::vector<QString>{workbook}));
+}
+
+// The light-dark chart is hidden, or squeezed into half a panel, on the
+// screen; its picture is laid out at a size a slide can show.
+TEST_F(IRFormTablesTest, TheLightDarkChartSavesAtASlideSizeUnderItsOwnName) {
+  OpenHalfHour("LIGH");
+  dialogs.AnswerFile(Saved("boxes.wmf"));
+  ClickAsUser(form->SaveBitBtn);
+  Trigger(form->SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile");
+  form->SavePopupMenu->hide();
+  ASSERT_FALSE(dialogs.SaveRequests.empty());
+  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName + "-LightDark.WMF");
+  QFile file(Saved("boxes.wmf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const TWmfFile wmf = ReadWmf(file.readAll());
+  ASSERT_EQ(wmf.Error, "");
+  EXPECT_GE(wmf.Width, 800);
+  EXPECT_GE(wmf.Height, 600);
+  EXPECT_EQ(QSize(wmf.Width, wmf.Height), TChart::MetafileSize(form->LightDarkTimeChart->size()));
+  const std::vector<QByteArray> texts = wmf.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("Time Spent in Light/Dark Box")), texts.end());
 }
 
 TEST_F(IRFormTablesTest, TheDataListIsSavedAndCopiedWhole) {

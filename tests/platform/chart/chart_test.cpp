@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/ChartShape.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/metafile/WmfReader.h"
 
@@ -89,18 +90,21 @@ TEST_F(ChartFixture, AfterDrawConvertsForTheExportAndItsDrawingAppearsInPngAndMe
   // Back on the screen, conversions follow the screen again.
   EXPECT_EQ(chart.BottomAxis().CalcPosValue(50), screenX);
 
+  // The metafile of the 400 x 300 chart is laid out for 800 x 600 as well.
   const TWmfFile file = ReadWmf(MetafileOf(chart));
   ASSERT_EQ(file.Error, "");
   EXPECT_EQ(file.ObjectError(), "");
   EXPECT_FALSE(file.Of(0x0416).empty());  // the series are clipped to the plot area
-  EXPECT_EQ(file.Width, 400);
-  EXPECT_EQ(file.Height, 300);
+  EXPECT_EQ(file.Width, 800);
+  EXPECT_EQ(file.Height, 600);
+  EXPECT_EQ(drawnAt.back(), exportX);
   bool magentaBrush = false;
   for (const auto& brush : file.Of(0x02FC)) magentaBrush |= brush.Long(1) == 0x00FF00FFu;
   EXPECT_TRUE(magentaBrush);
   bool square = false;
-  for (const auto& rect : file.Of(0x041B)) square |= rect.Param(3) == screenX - 5 && rect.Param(1) == screenX + 5;
+  for (const auto& rect : file.Of(0x041B)) square |= rect.Param(3) == exportX - 5 && rect.Param(1) == exportX + 5;
   EXPECT_TRUE(square);
+  EXPECT_EQ(chart.BottomAxis().CalcPosValue(50), screenX);
   const auto texts = file.Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("zone 1")), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), QByteArray("Test")), texts.end());
@@ -354,6 +358,50 @@ TEST_F(ChartFixture, CopyPutsPngAndSvgOnTheClipboard) {
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->data("image/png").startsWith("\x89PNG"));
   EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+}
+
+// A chart squeezed into a small panel on the screen still saves at a size a
+// slide can show; a large one keeps the size the user gave it.
+TEST_F(ChartFixture, MetafileTakesTheScreenSizeRaisedToASlideSize) {
+  const struct {
+    QSize screen, saved;
+  } cases[] = {
+      {{400, 300}, {800, 600}},
+      {{310, 504}, {800, 600}},
+      {{160, 223}, {800, 600}},
+      {{1000, 300}, {1000, 600}},
+      {{1200, 900}, {1200, 900}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width()) + " x " + std::to_string(c.screen.height()));
+    chart.resize(c.screen);
+    const TWmfFile file = ReadWmf(MetafileOf(chart));
+    ASSERT_EQ(file.Error, "");
+    EXPECT_EQ(QSize(file.Width, file.Height), c.saved);
+    EXPECT_EQ(chart.size(), c.screen);
+  }
+}
+
+TEST_F(ChartFixture, DataIsAPointOfAShownSeriesOrWhatTheCallbacksDraw) {
+  EXPECT_FALSE(chart.HasData());
+  TLineSeries series;
+  chart.AddSeries(&series);
+  EXPECT_FALSE(chart.HasData());
+  series.AddXY(10, 20);
+  EXPECT_TRUE(chart.HasData());
+  series.SetActive(false);
+  EXPECT_FALSE(chart.HasData());
+  series.SetActive(true);
+  chart.RemoveSeries(&series);
+  EXPECT_FALSE(chart.HasData());
+  TChartShape frame;
+  frame.SetBounds(0, 0, 50, 25);
+  chart.AddSeries(&frame);
+  EXPECT_FALSE(chart.HasData());
+  chart.SetDrawnContent(true);
+  EXPECT_TRUE(chart.HasData());
+  chart.SetDrawnContent(false);
+  EXPECT_FALSE(chart.HasData());
 }
 
 TEST_F(ChartFixture, MetafileWriteFailureRaisesThePlatformError) {

@@ -381,6 +381,28 @@ TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
   EXPECT_EQ(form->Series1.LineWidth, 1);
 }
 
+// A chart's save is greyed until the chart shows something: the sleep chart
+// once results are shown, the sleep score window's chart once a recording is.
+TEST_F(InfoFormTest, ChartSavesAreGreyedUntilTheirChartsShowData) {
+  const auto enabled = [&](const char* item) {
+    ClickAsUser(form->FileSaveBitBtn);
+    const bool on = Item(form->SavePopupMenu, item)->isEnabled();
+    form->SavePopupMenu->hide();
+    return on;
+  };
+  const char* const charts[] = {"Save Sleep Chart  to Windows  Metafile", "Save Segment Chart to Windows Metafile",
+                                "Save Page Chart to Windows Metafile"};
+  for (const char* chart : charts) EXPECT_FALSE(enabled(chart)) << chart;
+  OpenOpenField();
+  form->ShowScoreData();
+  EXPECT_FALSE(enabled(charts[0]));
+  EXPECT_TRUE(enabled(charts[1]));
+  EXPECT_TRUE(enabled(charts[2]));
+  FillThreeHours(form->Subject);
+  form->PlotScoreCharts();
+  for (const char* chart : charts) EXPECT_TRUE(enabled(chart)) << chart;
+}
+
 TEST_F(InfoFormTest, CopiesAndMetafileSaves) {
   OpenOpenField();
   form->ShowScoreData();
@@ -405,6 +427,8 @@ TEST_F(InfoFormTest, CopiesAndMetafileSaves) {
   Item(form->SavePopupMenu, "Save Experimental Notes")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Mouse 12 slept after the lights went out");
 
+  FillThreeHours(form->Subject);  // the sleep chart shows results
+  form->PlotScoreCharts();
   struct TSave {
     const char* Item;
     QString Suffix;
