@@ -170,7 +170,7 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   dialogs.AnswerMessage(mbOk);
   dialogs.AnswerMessage(mbNo);
   EXPECT_FALSE(MainForm->close());
-  EXPECT_EQ(MessageTexts(), (std::vector<QString>{cannotSave, discard, cannotSave, discard}));
+  ASSERT_EQ(MessageTexts(), (std::vector<QString>{cannotSave, discard, cannotSave, discard}));
   EXPECT_EQ(dialogs.Messages[1].Buttons, mbYes | mbNo);
   EXPECT_TRUE(MainForm->isVisible());
   EXPECT_EQ(SleepScoreForm->PiezoFileName, first);
@@ -195,7 +195,7 @@ TEST_F(KeptScoresTest, AutoScoreAsksBeforeReplacingEpochsScoredByHand) {
 
   dialogs.AnswerMessage(mbNo);
   ClickAsUser(SleepScoreForm->ScoreBitBtn);
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{question});
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{question});
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  5.6");
   EXPECT_EQ(States(), Joined(Repeated(20, kWake), Repeated(kEpochs - 20, kSleep)));
@@ -221,7 +221,7 @@ TEST_F(KeptScoresTest, SavingWhereOpeningTheRecordingWillNotLookIsSaidFirst) {
   dialogs.AnswerMessage(mbNo);
   ClickAsUser(SleepScoreForm->FileSaveBitBtn);
   EXPECT_EQ(dialogs.SaveRequests.back().FileName, proposed);
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{warning});
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{warning});
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
   EXPECT_FALSE(QFileInfo::exists(tidied));
   EXPECT_EQ(SleepScoreForm->ScoreFileName, proposed);
