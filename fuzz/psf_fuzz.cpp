@@ -3,16 +3,47 @@
 // parameter block is refused and changes nothing; a longer one fills the
 // block and the states it can, leaves the rest as they were, and what is
 // read is written back byte for byte; the states then go through the block
-// summary with a block length of -1 to 62 minutes.
+// summary with a block length of -1 to 62 minutes. Read as that recording's
+// own score file, it is taken exactly when its block is for that many epochs
+// and it holds no more states than the epochs and their padding, each 0, 1
+// or 2; a refused file says why and changes nothing.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/LittleEndian.h"
 #include "sleep/file/ScoreFile.h"
+#include "sleep/scoring/Scores.h"
 #include "sleep/scoring/SleepSummary.h"
 #include "support/FuzzFile.h"
+
+namespace {
+
+void CheckOwnScoreFile(const std::string& path, const uint8_t* data, size_t size, size_t epochCount) {
+  TScoreParams own;
+  const TScoreParams fresh = own;
+  std::vector<int8_t> states(epochCount + kStatePadding, 9);
+  const TScoreFileResult result = ReadRecordingScoreFile(path, int(epochCount), own, states);
+  const bool isOwn = size >= size_t(kScoreParamsSize) && size - kScoreParamsSize <= states.size() &&
+                     ReadI32(data + TScoreParams::kEpochCount) == int32_t(epochCount) &&
+                     std::all_of(data + kScoreParamsSize, data + size, [](uint8_t state) { return state <= 2; });
+  FuzzCheck(result.State == (isOwn ? TScoreFileState::Read : TScoreFileState::Refused),
+            "a recording reads its own score file and refuses any other");
+  if (!isOwn) {
+    FuzzCheck(!result.Problem.empty() && own.Bytes == fresh.Bytes &&
+                  std::all_of(states.begin(), states.end(), [](int8_t s) { return s == 9; }),
+              "a refused score file says why and changes nothing");
+    return;
+  }
+  FuzzCheck(std::memcmp(own.Bytes.data(), data, kScoreParamsSize) == 0, "its block is the file's");
+  for (size_t i = 0; i < states.size(); ++i)
+    FuzzCheck(states[i] == (kScoreParamsSize + i < size ? int8_t(data[kScoreParamsSize + i]) : 9),
+              "its states are the file's");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
@@ -20,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   data += 2;
   size -= 2;
   const std::string path = WriteFuzzFile("input.psf", data, size);
+  CheckOwnScoreFile(path, data, size, stateCount);
 
   TScoreParams params;
   const TScoreParams fresh = params;

@@ -74,7 +74,13 @@ TMainForm::TMainForm() {
   MainTimer->SetEnabled(true);
   StartFlag = 1;
   ResetTestFlags();
+  // A quit that does not come through the frame's close still keeps the
+  // sleep scores typed by hand.
+  connect(qApp, &QCoreApplication::aboutToQuit, this,
+          [] { TApplication::Guard([] { SleepScoreForm->SaveHandScores(); }); });
 }
+
+bool TMainForm::CloseQuery() { return SleepScoreForm->SaveBeforeDropping(); }
 
 void TMainForm::BuildToolPanel() {
   ToolPanel = NewControl<QWidget>("ToolPanel");
@@ -178,20 +184,29 @@ void TMainForm::LoadIRRecording(const QString& fileName) {
   IRForm->OpenIRFile(fileName);
 }
 
-void TMainForm::OpenPiezoRecording(const QString& fileName) {
-  // Every Open tries NAME.piz: a missing file, one shorter than its lead block
-  // or header, and any other version or type are passed over without a word.
+bool TMainForm::OpenPiezoRecording(const QString& fileName) {
+  // Every Open tries NAME.piz: a missing file, version 100 and other
+  // recording types are passed over without a word; a file too short for its
+  // header or of an unknown version is broken, and the user is told.
   const TPiezoProbe probe = ProbePiezoFile(QFile::encodeName(fileName).toStdString());
-  if (!probe.HeaderRead) return;
+  if (!probe.Problem.empty()) {
+    SleepScoreForm->ReportRefusedPiezoFile(fileName, probe.Problem);
+    return false;
+  }
+  if (!probe.HeaderRead) return true;
   if (probe.Version == 0x10000 || probe.Version == 0x10001) {
-    SleepScoreForm->OpenPiezoFile(fileName);
+    const bool loaded = SleepScoreForm->OpenPiezoFile(fileName);
     TestFlags[1] = 1;
     ProtocolCode = "SLEP";
-    SleepScoreForm->ShowForm();
-  } else if (probe.Version == 0x10002 && probe.Type == 'L') {
+    if (loaded) SleepScoreForm->ShowForm();
+    return loaded;
+  }
+  if (probe.Version == 0x10002 && probe.Type == 'L') {
     piezoLoaded_ = SleepScoreForm->OpenPiezoFile(fileName);
     PiezoTimer->SetEnabled(true);
+    return piezoLoaded_;
   }
+  return true;
 }
 
 void TMainForm::FileOpenBitBtnClick() {
@@ -210,16 +225,13 @@ void TMainForm::FileOpenBitBtnClick() {
     if (TestFlags[12]) IRForm->SetLightDarkMode();
   }
   FileName = SiblingFile(BaseName, ".piz");
-  OpenPiezoRecording(FileName);
   // A version-0x10002 recording is shown by PiezoTimer about a second later.
-  SleepScoreForm->HideForm();
+  if (OpenPiezoRecording(FileName)) SleepScoreForm->HideForm();
 }
 
 void TMainForm::CloseBitBtnClick() {
-  if (SleepScoreForm->IsActive()) {
-    SleepScoreForm->ClosePiezoFile();
+  if (SleepScoreForm->IsActive() && SleepScoreForm->ClosePiezoFile())
     InfoForm->ResultToolPanel->setEnabled(false);
-  }
   IRForm->CloseIRFile();
   CircadianForm->DataBinned = 1;
   CircadianForm->ResetCircadian();

@@ -70,8 +70,11 @@ class TMainForm : public TMdiFrame {
   void ResetTestFlags();
   // Makes the locomotion window visible and loads the .ira file into it.
   void LoadIRRecording(const QString& fileName);
-  // Hands a .piz file of an accepted version and type to the sleep score window.
-  void OpenPiezoRecording(const QString& fileName);
+  // Hands a .piz file of an accepted version and type to the sleep score
+  // window. False when the file is there but was not loaded, being broken or
+  // refused (the user has been told): the sleep score window keeps what it
+  // showed.
+  bool OpenPiezoRecording(const QString& fileName);
 
   void FileOpenBitBtnClick();
   void CloseBitBtnClick();
@@ -92,6 +95,11 @@ class TMainForm : public TMdiFrame {
   void SocialBitBtnClick();
   void MainTimerTimer();
   void PiezoTimerTimer();
+
+ protected:
+  // The program ends only once the sleep scores typed by hand are saved or
+  // the user has let them go.
+  bool CloseQuery() override;
 
  private:
   void BuildToolPanel();

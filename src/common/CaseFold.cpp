@@ -39,12 +39,37 @@ uint32_t NextCodePoint(const std::string& text, size_t& i) {
   return code;
 }
 
-uint32_t Folded(uint32_t code) {
+uint32_t Upper(uint32_t code) {
   const locale_t locale = UnicodeCType();
   if (code & kRawByte) return code;
-  if (locale == locale_t(nullptr)) return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+  if (locale == locale_t(nullptr)) return code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+  return uint32_t(towupper_l(wint_t(code), locale));
+}
+
+void AppendCodePoint(std::string& text, uint32_t code) {
+  if (code < 0x80) {
+    text += char(code);
+  } else if (code < 0x800) {
+    text += char(0xC0 | (code >> 6));
+    text += char(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    text += char(0xE0 | (code >> 12));
+    text += char(0x80 | ((code >> 6) & 0x3F));
+    text += char(0x80 | (code & 0x3F));
+  } else {
+    text += char(0xF0 | (code >> 18));
+    text += char(0x80 | ((code >> 12) & 0x3F));
+    text += char(0x80 | ((code >> 6) & 0x3F));
+    text += char(0x80 | (code & 0x3F));
+  }
+}
+
+uint32_t Folded(uint32_t code) {
+  const uint32_t upper = Upper(code);
+  const locale_t locale = UnicodeCType();
+  if ((upper & kRawByte) || locale == locale_t(nullptr)) return upper;
   // Upper then lower, so that letters with two lower forms (long s) agree.
-  return uint32_t(towlower_l(towupper_l(wint_t(code), locale), locale));
+  return uint32_t(towlower_l(wint_t(upper), locale));
 }
 
 }  // namespace
@@ -55,4 +80,21 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     if (Folded(NextCodePoint(a, i)) != Folded(NextCodePoint(b, j))) return false;
   }
   return i == a.size() && j == b.size();
+}
+
+std::string UpperCased(const std::string& text) {
+  std::string upper;
+  upper.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const uint32_t code = NextCodePoint(text, i);
+    const uint32_t changed = Upper(code);
+    // Whatever is not a lower-case letter keeps its own bytes, however it
+    // was encoded.
+    if (changed == code)
+      upper.append(text, start, i - start);
+    else
+      AppendCodePoint(upper, changed);
+  }
+  return upper;
 }

@@ -13,8 +13,15 @@ TMdiFrame::TMdiFrame(QWidget* parent) : QMainWindow(parent), clientArea_(new QMd
 }
 
 void TMdiFrame::closeEvent(QCloseEvent* event) {
+  if (!CloseQuery()) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  QCoreApplication::quit();
+  // The loop ends whatever other windows are open: quit() would first ask
+  // each of them to close, and one that only hides itself refuses, which
+  // would leave the program running without its frame.
+  QCoreApplication::exit(0);
 }
 
 TForm::TForm(TFormKind kind, QWidget* owner, const char* name, const QString& caption,

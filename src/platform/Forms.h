@@ -8,7 +8,7 @@ class QMdiArea;
 class QMdiSubWindow;
 
 // The frame of the multiple-document interface: the program's main window.
-// Closing it ends the message loop, without a prompt.
+// Closing it ends the message loop once CloseQuery agrees.
 class TMdiFrame : public QMainWindow {
   Q_OBJECT
 
@@ -19,6 +19,8 @@ class TMdiFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Asked before the frame closes and the program ends; false keeps both.
+  virtual bool CloseQuery() { return true; }
 
  private:
   QMdiArea* clientArea_;

@@ -72,7 +72,10 @@ struct TSleepScoreDouble : TSleepScoreForm {
     Log("OpenPiezoFile " + name.toStdString());
     return LoadSucceeds;
   }
-  void ClosePiezoFile() override { Log("ClosePiezoFile"); }
+  bool ClosePiezoFile() override {
+    Log("ClosePiezoFile");
+    return true;
+  }
 };
 
 struct TFreezDouble : TFreezForm {
@@ -460,24 +463,28 @@ TEST_F(OpenTest, WithoutAPizOpenEndsQuietlyWithTheSleepWindowHidden) {
   EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
 }
 
+// A file of another version or type is passed over; a broken one is reported,
+// naming it, and the sleep score window stays as it was.
 TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
+  const char* const tooShort = "The piezo file is too short to hold its header.";
   const struct {
     const char* what;
     std::vector<uint8_t> bytes;
     bool handedOver;
     bool sleepTest;  // flag 1 and "SLEP" set by the opener
     bool timer;
+    const char* problem;  // the message of a broken file
   } cases[] = {
-      {"0x10000", PiezoHead(0x10000, 'L', 40), true, true, false},
-      {"0x10001", PiezoHead(0x10001, 'X', 500), true, true, false},
-      {"0x10002 type L", PiezoHead(0x10002, 'L', 500), true, false, true},
-      {"0x10002 type X", PiezoHead(0x10002, 'X', 500), false, false, false},
-      {"version 100", PiezoHead(100, 0, 24), false, false, false},
-      {"other version", PiezoHead(0x10003, 'L', 500), false, false, false},
-      {"0x10002 cut in its header", PiezoHead(0x10002, 'L', 300), false, false, false},
-      {"0x10000 cut in its header", PiezoHead(0x10000, 'L', 39), false, false, false},
-      {"cut in the lead block", {0, 0, 0, 0, 2, 0, 1, 0}, false, false, false},
-      {"empty", {}, false, false, false},
+      {"0x10000", PiezoHead(0x10000, 'L', 40), true, true, false, nullptr},
+      {"0x10001", PiezoHead(0x10001, 'X', 500), true, true, false, nullptr},
+      {"0x10002 type L", PiezoHead(0x10002, 'L', 500), true, false, true, nullptr},
+      {"0x10002 type X", PiezoHead(0x10002, 'X', 500), false, false, false, nullptr},
+      {"version 100", PiezoHead(100, 0, 24), false, false, false, nullptr},
+      {"other version", PiezoHead(0x10003, 'L', 500), false, false, false, "Unknown piezo file version 65539."},
+      {"0x10002 cut in its header", PiezoHead(0x10002, 'L', 300), false, false, false, tooShort},
+      {"0x10000 cut in its header", PiezoHead(0x10000, 'L', 39), false, false, false, tooShort},
+      {"cut in the lead block", {0, 0, 0, 0, 2, 0, 1, 0}, false, false, false, tooShort},
+      {"empty", {}, false, false, false, tooShort},
   };
   Write("M4.ira", {});
   for (const auto& c : cases) {
@@ -486,7 +493,9 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     MainForm->ResetTestFlags();
     MainForm->ProtocolCode = "LOCO";
     MainForm->PiezoTimer->SetEnabled(false);
+    sleep->MakeVisible();
     callLog.clear();
+    dialogs.Messages.clear();
     Open(Path("M4.ira"));
     TLog expected{Call("OpenIRFile", "M4.ira")};
     if (c.handedOver) expected.push_back(Call("OpenPiezoFile", "M4.piz"));
@@ -494,8 +503,14 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     EXPECT_EQ(MainForm->TestFlags[1], c.sleepTest ? 1 : 0);
     EXPECT_EQ(MainForm->ProtocolCode, c.sleepTest ? "SLEP" : "LOCO");
     EXPECT_EQ(MainForm->PiezoTimer->Enabled(), c.timer);
-    EXPECT_FALSE(sleep->isVisible());
-    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(sleep->isVisible(), c.problem != nullptr);
+    if (!c.problem) {
+      EXPECT_TRUE(dialogs.Messages.empty());
+      continue;
+    }
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, QString(c.problem) + "\n" + Path("M4.piz"));
+    EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
   }
 }
 

@@ -21,3 +21,24 @@ TEST(CaseFold, ComparesEveryLetterIgnoringCase) {
   };
   for (const TCase& c : cases) EXPECT_EQ(SameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
+
+TEST(CaseFold, UpperCasesEveryLetter) {
+  struct TCase {
+    const char* text;
+    const char* upper;
+  } const cases[] = {
+      {"rat01.piz", "RAT01.PIZ"},
+      {"\u00E91.piz", "\u00C91.PIZ"},                      // é becomes É
+      {"\u0436\u0443\u043A.piz", "\u0416\u0423\u041A.PIZ"},  // Cyrillic
+      {"\u03C9mega", "\u03A9MEGA"},                        // Greek
+      {"M1 (2).piz", "M1 (2).PIZ"},                        // no letter: as it stands
+      {"", ""},
+      {"\xFF\xFEx", "\xFF\xFEX"},                           // invalid bytes as they stand
+      {"\xC0\xAF", "\xC0\xAF"},                             // a long form of '/' stays what it was
+      {"\xC3", "\xC3"},                                     // a cut sequence
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(UpperCased(c.text), c.upper) << c.text;
+    EXPECT_TRUE(SameIgnoringCase(UpperCased(c.text), c.text)) << c.text;
+  }
+}

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,55 @@ TEST_F(FormsTest, ShowBringsToTheFrontWhileMakeVisibleDoesNot) {
   EXPECT_TRUE(tool->IsActive());
   EXPECT_FALSE(other->IsActive());
   EXPECT_FALSE(child->IsActive());
+}
+
+namespace {
+
+struct TQueriedFrame : TMdiFrame {
+  bool MayClose = true;
+  int Queries = 0;
+  bool CloseQuery() override {
+    ++Queries;
+    return MayClose;
+  }
+};
+
+// Runs the message loop, closes the frame from inside it and returns what
+// the loop returned: 0 when the close ended it, 5 when it ran on.
+int CloseInsideTheLoop(TQueriedFrame& frame) {
+  QTimer::singleShot(0, &frame, [&frame] {
+    frame.close();
+    if (frame.isVisible()) QCoreApplication::exit(5);
+  });
+  // Should the close neither end the loop nor keep the frame, this ends the
+  // test instead of leaving it waiting.
+  QTimer stop;
+  stop.setSingleShot(true);
+  QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(9); });
+  stop.start(60000);
+  return QApplication::exec();
+}
+
+}  // namespace
+
+// Closing the frame ends the program once it agrees, even with windows open
+// that only hide when they are closed.
+TEST_F(FormsTest, ClosingTheFrameEndsTheLoopOnlyWhenItsQueryAgrees) {
+  TQueriedFrame queried;
+  TForm* forms[] = {new TForm(TFormKind::StayOnTop, &queried, "A", "A", {200, 100}),
+                    new TForm(TFormKind::StayOnTop, &queried, "B", "B", {200, 100}),
+                    new TForm(TFormKind::StayOnTop, &queried, "C", "C", {200, 100})};
+  queried.show();
+  for (TForm* form : forms) form->ShowForm();
+  QApplication::processEvents();
+
+  queried.MayClose = false;
+  EXPECT_EQ(CloseInsideTheLoop(queried), 5);
+  EXPECT_TRUE(queried.isVisible());
+  queried.MayClose = true;
+  EXPECT_EQ(CloseInsideTheLoop(queried), 0);
+  EXPECT_FALSE(queried.isVisible());
+  EXPECT_EQ(queried.Queries, 2);
 }
 
 // A window smaller than its controls need scrolls to them instead of cutting

@@ -236,7 +236,7 @@ TEST(AutoScore, LoadingKeepsTheScoresOfTheScoreFileAndAutoScoreReplacesThem) {
   const std::vector<uint8_t> params = ScoreParamsBytes(8, 5);
   WriteScoreFixture(folder.File("eight.psf"), params, {W, 0, 0, S, S, W, W, S, W});
   TScores scores;
-  ASSERT_TRUE(ScoreLoadedRecording(scores, r.File, 1, folder.File("eight.psf")));
+  ASSERT_EQ(ScoreLoadedRecording(scores, r.File, 1, folder.File("eight.psf")).State, TScoreFileState::Read);
   EXPECT_EQ(States(scores.States.begin(), scores.States.begin() + 10), (States{W, S, S, S, S, W, W, S, W, 0}));
   EXPECT_EQ(scores.States.size(), 8u + kStatePadding);
 
@@ -256,7 +256,7 @@ TEST(AutoScore, LoadingKeepsTheScoresOfTheScoreFileAndAutoScoreReplacesThem) {
   TScores fresh;
   fresh.States.assign(3, W);
   fresh.Params.Bytes[0] = 99;
-  EXPECT_FALSE(ScoreLoadedRecording(fresh, r.File, 1, folder.File("none.psf")));
+  EXPECT_EQ(ScoreLoadedRecording(fresh, r.File, 1, folder.File("none.psf")).State, TScoreFileState::Missing);
   EXPECT_EQ(fresh.Params.Bytes[0], 0);
   EXPECT_EQ(States(fresh.States.begin(), fresh.States.begin() + 9), (States{S, S, S, W, S, W, W, S, 0}));
 }

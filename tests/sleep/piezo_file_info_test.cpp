@@ -112,6 +112,7 @@ TEST(ScoreFileName, UpperCasesTheFileNameAndAppendsPsf) {
       {dir + "/a.odf.piz", dir + "/A.PIZ.psf"},
       {dir + "/weird.odfx.piz", dir + "/WEIRDX.PIZ.psf"},
       {dir + "/noext", dir + "/NOEXT.psf"},
+      {dir + "/\u00E91.piz", dir + "/\u00C91.PIZ.psf"},  // every letter, é as É
   };
   for (const auto& [piezo, score] : cases) EXPECT_EQ(ScoreFileNameOf(piezo), score) << piezo;
   // The folder keeps its case and a ".odf" in it is left alone.
@@ -131,6 +132,37 @@ TEST(ScoreFileName, UsesAnExistingScoreFileWhoseNameDiffersOnlyInCase) {
   // A folder of the name is no score file.
   std::filesystem::create_directories(folder.File("m5.piz.psf"));
   EXPECT_EQ(ScoreFileNameOf(folder.File("m5.piz")), folder.File("M5.PIZ.psf"));
+}
+
+TEST(ScoreFileName, TellsWhetherOpeningTheRecordingReadsAScoreFileSavedUnderAName) {
+  TTestFolder folder;
+  const std::string piezo = folder.File("open-field.piz");
+  std::filesystem::create_directories(folder.File("other"));
+  struct TCase {
+    const char* existing;  // a score file already in the folder, if any
+    std::string saved;
+    bool found;
+  } const cases[] = {
+      {nullptr, folder.File("OPEN-FIELD.PIZ.psf"), true},
+      {nullptr, folder.Path() + "/./OPEN-FIELD.PIZ.psf", true},  // the same folder spelt another way
+      {nullptr, folder.File("open-field.piz.psf"), true},        // the case differs, and no file is read first
+      {nullptr, folder.File("open-field.psf"), false},           // a tidied name
+      {nullptr, folder.File("other/OPEN-FIELD.PIZ.psf"), false},
+      {"OPEN-FIELD.PIZ.psf", folder.File("open-field.piz.psf"), false},  // the rule's own name is read first
+      {"open-field.PIZ.psf", folder.File("Open-Field.PIZ.psf"), true},  // it comes first of the two
+      {"open-field.PIZ.psf", folder.File("open-field.piz.psf"), false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.saved);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    if (c.existing) std::ofstream(folder.File(c.existing)) << "x";
+    EXPECT_EQ(ScoreFileLookupFinds(piezo, c.saved), c.found);
+    // Written there, the lookup names it exactly when it was said to.
+    std::ofstream(c.saved) << "x";
+    std::error_code missing;
+    EXPECT_EQ(std::filesystem::equivalent(ScoreFileNameOf(piezo), c.saved, missing), c.found);
+  }
 }
 
 }  // namespace

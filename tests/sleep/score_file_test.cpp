@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "fixtures/Bytes.h"
 #include "fixtures/PiezoFixtures.h"
+#include "fixtures/Random.h"
 #include "sleep/TestFolder.h"
 
 namespace {
@@ -66,6 +69,66 @@ TEST(ScoreFile, ReadsNoMoreThanTheFileAndTheStatesHold) {
   EXPECT_FALSE(ReadScoreFile(folder.File("missing.psf"), none, kept));
   EXPECT_EQ(ParamsOf(none), ParamsOf(TScoreParams()));
   EXPECT_EQ(kept, std::vector<int8_t>{1});
+}
+
+TEST(ScoreFile, ARecordingReadsOnlyAScoreFileOfItsOwnAndChangesNothingOtherwise) {
+  TTestFolder folder;
+  constexpr int kEpochs = 6;
+  const std::vector<int8_t> states = {1, 2, 0, 2, 1, 2};
+  const std::vector<uint8_t> params = ScoreParamsBytes(kEpochs, 7);
+  std::vector<uint8_t> random(104 + kEpochs);
+  TRandom noise(11);
+  for (uint8_t& byte : random) byte = uint8_t(noise.Next());
+  std::vector<uint8_t> oddState = ScoreFileBytes(params, states);
+  oddState[104 + 4] = 7;
+  std::vector<uint8_t> tooLong = ScoreFileBytes(params, states);
+  tooLong.resize(104 + kEpochs + 180 + 1, 0);
+  std::vector<uint8_t> fullLength = tooLong;
+  fullLength.pop_back();
+  struct TCase {
+    const char* what;
+    std::vector<uint8_t> bytes;  // empty: no file at all
+    TScoreFileState state;
+    const char* problem;
+  } const cases[] = {
+      {"its own", ScoreFileBytes(params, states), TScoreFileState::Read, ""},
+      {"fewer states: a viewer's save", ScoreFileBytes(params, {1, 2}), TScoreFileState::Read, ""},
+      {"states into the padding", fullLength, TScoreFileState::Read, ""},
+      {"missing", {}, TScoreFileState::Missing, ""},
+      {"shorter than its block", std::vector<uint8_t>(params.begin(), params.begin() + 103), TScoreFileState::Refused,
+       "It holds 103 bytes, fewer than the 104 bytes of a score file's parameter block."},
+      {"random bytes", random, TScoreFileState::Refused, nullptr},
+      {"a state the format has not", oddState, TScoreFileState::Refused,
+       "Epoch 4 holds the state 7; a score file holds only 0 (unscored), 1 (wake) and 2 (sleep)."},
+      {"another recording's", ScoreFileBytes(ScoreParamsBytes(kEpochs + 1), states), TScoreFileState::Refused,
+       "It is the score file of a recording of 7 epochs; this recording has 6."},
+      {"longer than the recording and its padding", tooLong, TScoreFileState::Refused,
+       "It holds 187 epoch states; a score file of this recording holds at most 186."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder.File("s.psf"));
+    if (!c.bytes.empty()) WriteFileBytes(folder.File("s.psf"), c.bytes);
+    TScoreParams read;
+    read.Bytes[0] = 42;
+    std::vector<int8_t> held(kEpochs + 180, 9);
+    const TScoreFileResult result = ReadRecordingScoreFile(folder.File("s.psf"), kEpochs, read, held);
+    EXPECT_EQ(result.State, c.state);
+    if (c.problem) {
+      EXPECT_EQ(result.Problem, c.problem);
+    }
+    if (c.state != TScoreFileState::Read) {
+      EXPECT_FALSE(c.state == TScoreFileState::Refused && result.Problem.empty());
+      EXPECT_EQ(read.Bytes[0], 42);
+      EXPECT_EQ(held, std::vector<int8_t>(kEpochs + 180, 9));
+      continue;
+    }
+    EXPECT_EQ(ParamsOf(read), params);
+    const size_t count = c.bytes.size() - 104;
+    EXPECT_EQ(std::vector<uint8_t>(held.begin(), held.begin() + long(count)),
+              std::vector<uint8_t>(c.bytes.begin() + 104, c.bytes.end()));
+    EXPECT_EQ(std::count(held.begin() + long(count), held.end(), 9), long(held.size() - count));
+  }
 }
 
 TEST(ScoreFile, WritesTheStatesAskedForWithinThoseHeld) {

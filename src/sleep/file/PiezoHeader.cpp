@@ -46,6 +46,14 @@ int PiezoHeaderLength(int32_t version) {
   }
 }
 
+std::string PiezoHeaderProblem(int64_t fileSize, int32_t version) {
+  const std::string tooShort = "The piezo file is too short to hold its header.";
+  if (fileSize < kPiezoLeadBlockSize) return tooShort;
+  const int headerLength = PiezoHeaderLength(version);
+  if (headerLength == 0) return "Unknown piezo file version " + std::to_string(version) + ".";
+  return fileSize < headerLength ? tooShort : std::string();
+}
+
 void SetOldPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
   header.Type = '0';
   header.Scale = ReadI32(bytes);

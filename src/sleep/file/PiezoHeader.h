@@ -19,6 +19,12 @@ inline constexpr int kPiezoFullHeaderSize = 500;   // after the lead block
 // reader does not know.
 int PiezoHeaderLength(int32_t version);
 
+// Why a file of fileSize bytes whose lead block holds version cannot be read
+// as a piezo recording, as a sentence; empty when the whole header of a
+// known version is there. version is not looked at when the file is shorter
+// than the lead block.
+std::string PiezoHeaderProblem(int64_t fileSize, int32_t version);
+
 // The parsed header of a piezo recording. Texts are the raw Windows-1252 bytes
 // of their fields, cut at the first NUL.
 struct TPiezoHeader {

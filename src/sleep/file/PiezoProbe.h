@@ -11,6 +11,9 @@ struct TPiezoProbe {
   int32_t Version = 0;         // the lead block's second word
   bool HeaderRead = false;     // the file holds the whole header of its version
   char Type = 0;               // the header's type code, when HeaderRead
+  // Why a file that is there cannot be a piezo recording (too short, an
+  // unknown version); empty when it is one or there is no such file.
+  std::string Problem;
 };
 
 TPiezoProbe ProbePiezoFile(const std::string& path);

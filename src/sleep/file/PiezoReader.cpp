@@ -73,21 +73,21 @@ void SetStart(const TPiezoHeader& header, TPFile& file) {
 TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& header, TPFile& file,
                                     int32_t& fileVersion) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return Refused("Cannot open piezo file.");
+  if (!std::filesystem::is_regular_file(path, error)) return Refused(kCannotOpenPiezoFile);
   TFileHandle f(std::fopen(path.c_str(), "rb"));
-  if (!f) return Refused("Cannot open piezo file.");
-  if (fseeko(f.get(), 0, SEEK_END) != 0) return Refused("Cannot open piezo file.");
+  if (!f) return Refused(kCannotOpenPiezoFile);
+  if (fseeko(f.get(), 0, SEEK_END) != 0) return Refused(kCannotOpenPiezoFile);
   const int64_t fileSize = ftello(f.get());
-  if (fileSize < 0) return Refused("Cannot open piezo file.");
+  if (fileSize < 0) return Refused(kCannotOpenPiezoFile);
 
   std::array<uint8_t, kPiezoLeadBlockSize + kPiezoFullHeaderSize> head{};
-  if (fileSize < kPiezoLeadBlockSize || !ReadAt(f.get(), 0, head.data(), kPiezoLeadBlockSize))
-    return Refused("The piezo file is too short to hold its header.");
+  if (fileSize >= kPiezoLeadBlockSize && !ReadAt(f.get(), 0, head.data(), kPiezoLeadBlockSize))
+    return Refused("Cannot read piezo file.");
   const int32_t version = ReadI32(head.data() + 4);
+  const std::string problem = PiezoHeaderProblem(fileSize, version);
+  if (!problem.empty()) return Refused(problem);
   const int headerLength = PiezoHeaderLength(version);
-  if (headerLength == 0) return Refused(Formatted("Unknown piezo file version %lld.", version));
-  if (fileSize < headerLength || !ReadAt(f.get(), 0, head.data(), size_t(headerLength)))
-    return Refused("The piezo file is too short to hold its header.");
+  if (!ReadAt(f.get(), 0, head.data(), size_t(headerLength))) return Refused("Cannot read piezo file.");
 
   TPiezoHeader parsed;
   ParseHeader(version, head.data(), parsed);

@@ -10,6 +10,9 @@
 // Widest sampling rate a piezo recording may declare.
 inline constexpr int32_t kMaxPiezoRate = 10000;
 
+// The message for a file that cannot be opened at all.
+inline constexpr const char* kCannotOpenPiezoFile = "Cannot open piezo file.";
+
 struct TPiezoLoadResult {
   bool Loaded = false;
   std::string Message;  // why the file was refused; empty when loaded

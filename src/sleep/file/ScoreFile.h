@@ -15,6 +15,27 @@
 // read or is shorter than its parameter block (no score file of ours is).
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states);
 
+enum class TScoreFileState {
+  Missing,  // there is no file to read
+  Read,
+  Refused,  // not a score file of the recording; nothing was changed
+};
+
+struct TScoreFileResult {
+  TScoreFileState State = TScoreFileState::Missing;
+  std::string Problem;  // why a refused file was refused, as a sentence
+};
+
+// Reads the score file of a recording of epochCount epochs as ReadScoreFile
+// does, after checking that the file is one: a file shorter than the
+// parameter block, one whose block is for another epoch count, one with more
+// states than states holds (the recording's epochs and the padding after
+// them) and one holding a state other than unscored, wake and sleep are
+// refused. Fewer states than epochs are read: the viewer's saves may stop at
+// the furthest epoch scored.
+TScoreFileResult ReadRecordingScoreFile(const std::string& path, int epochCount, TScoreParams& params,
+                                        std::vector<int8_t>& states);
+
 // Creates or replaces the file with params and the states of epochs
 // 0 .. stateCount - 1 (stateCount is limited to 0 .. states.size()). Returns
 // false, leaving any earlier file as it was, when the file cannot be written

@@ -201,10 +201,11 @@ void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeepin
     if (kept[size_t(e)] != kUnscored) states[size_t(e)] = kept[size_t(e)];
 }
 
-bool ScoreLoadedRecording(TScores& scores, TPFile& file, int samplesPerSecond, const std::string& scoreFileName) {
+TScoreFileResult ScoreLoadedRecording(TScores& scores, TPFile& file, int samplesPerSecond,
+                                      const std::string& scoreFileName) {
   scores.Params = TScoreParams();
   scores.States.assign(size_t(std::max(file.EpochCount, 0)) + kStatePadding, kUnscored);
-  const bool read = ReadScoreFile(scoreFileName, scores.Params, scores.States);
+  const TScoreFileResult read = ReadRecordingScoreFile(scoreFileName, file.EpochCount, scores.Params, scores.States);
   AutoScore(scores, file, samplesPerSecond, TScoreKeeping::KeepScored);
   return read;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sleep/file/PFile.h"
+#include "sleep/file/ScoreFile.h"
 #include "sleep/scoring/Scores.h"
 
 inline constexpr int kSubEpochCount = 10;
@@ -49,7 +50,8 @@ void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond,
 
 // What loading a recording does to its scores: a fresh parameter block and
 // all states unscored (with the padding past the last epoch), then the score
-// file's block and states when scoreFileName can be read, then automatic
-// scoring of the epochs the file left unscored. Returns whether a score file
-// was read.
-bool ScoreLoadedRecording(TScores& scores, TPFile& file, int samplesPerSecond, const std::string& scoreFileName);
+// file's block and states when scoreFileName holds a score file of this
+// recording, then automatic scoring of the epochs the file left unscored.
+// A refused score file leaves the automatic scores; the result says why.
+TScoreFileResult ScoreLoadedRecording(TScores& scores, TPFile& file, int samplesPerSecond,
+                                      const std::string& scoreFileName);

@@ -244,8 +244,13 @@ void TSleepDataForm::ShowSegmentInfo() {
   SleepScoreForm->ShowSegmentInfo();
 }
 
-void TSleepDataForm::AutoSaveScoreFile() {
-  SleepScoreForm->StoreScoreFile(SleepScoreForm->ScoreFileName, EpochCount);
+void TSleepDataForm::AutoSaveScoreFile() { SleepScoreForm->SaveScoresToScoreFile(); }
+
+void TSleepDataForm::closeEvent(QCloseEvent* event) {
+  // What was typed since the last page start goes to the score file; should
+  // that fail, the user has been told and the scores stay in memory.
+  SleepScoreForm->SaveHandScores();
+  TForm::closeEvent(event);
 }
 
 void TSleepDataForm::keyPressEvent(QKeyEvent* event) {
@@ -261,6 +266,7 @@ void TSleepDataForm::FormKeyDown(int virtualKey) {
   if (result.Ignored) return;
   CurrentEpoch = position.Epoch;
   FurthestEpoch = position.FurthestEpoch;
+  if (result.ChangedCount > 0) SleepScoreForm->HandScored();
   if (result.NewPage && CurrentEpoch < EpochCount)
     DrawSleepPage();
   else

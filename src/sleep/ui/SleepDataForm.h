@@ -4,6 +4,7 @@
 #include "sleep/viewer/ManualScoring.h"
 #include "sleep/viewer/PageEnvelope.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPainter;
@@ -79,6 +80,8 @@ class TSleepDataForm : public TForm {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Closing the viewer saves the hand scores typed since the last save.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildToolBar();

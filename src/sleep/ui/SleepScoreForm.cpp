@@ -288,11 +288,12 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
 }
 
 bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
+  if (!SaveBeforeDropping()) return false;
   const TBusyCursor busy;
   const std::string path = LocalPath(fileName);
   const TPiezoLoadResult result = reader_.Load(path, PiezoHeader, PFile, FileVersion);
   if (!result.Loaded) {
-    MessageBox(QString::fromStdString(result.Message), "Message");
+    ReportRefusedPiezoFile(fileName, result.Message);
     return false;
   }
   CurrentEpoch = 0;
@@ -303,12 +304,25 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   SleepDataForm->ResetForRecording(PFile.EpochCount);
   ShowFileInfo();
   SetAnalysisRange();
-  ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
+  const TScoreFileResult scoreFile =
+      ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
+  handScoredSinceLoad_ = handScoresUnsaved_ = false;
+  refusedScoreFile_ = scoreFile.State == TScoreFileState::Refused ? ScoreFileName : QString();
   loaded_ = true;
   ShowSleepSummary();
   ShowSegmentInfo();
   CommandPanel->setEnabled(true);
+  if (!refusedScoreFile_.isEmpty())
+    MessageBox("The score file " + ScoreFileName + " is not used; the automatic scores stand.\n" +
+                   QString::fromStdString(scoreFile.Problem),
+               "Message");
   return true;
+}
+
+void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std::string& problem) {
+  const QString text = QString::fromStdString(problem);
+  // The loader's own message for a file that cannot be opened stands alone.
+  MessageBox(problem == kCannotOpenPiezoFile ? text : text + "\n" + fileName, "Message");
 }
 
 void TSleepScoreForm::ShowFileInfo() {
@@ -370,12 +384,15 @@ void TSleepScoreForm::ShowSleepSummary() {
   ShowBlockChart(*SleepChart, Series5, summary.Sleep, summary.SleepTitle, 0, percent, summary);
 }
 
-void TSleepScoreForm::ClosePiezoFile() {
+bool TSleepScoreForm::ClosePiezoFile() {
+  if (!SaveBeforeDropping()) return false;
   WakeChart->RemoveAllSeries();
   SleepChart->RemoveAllSeries();
   SummarySG->Clear();
   CommandPanel->setEnabled(false);
+  SleepDataForm->HideForm();
   loaded_ = false;
+  return true;
 }
 
 void TSleepScoreForm::SaveScoreFile() {
@@ -384,15 +401,52 @@ void TSleepScoreForm::SaveScoreFile() {
   dialog.DefaultExt = "psf";
   dialog.Filter = "Piezo Score File (*.psf)|*.psf";
   dialog.FilterIndex = 1;
-  if (!dialog.Execute()) return;
+  if (!dialog.Execute() || !ConfirmScoreFileName(dialog.FileName)) return;
   ScoreFileName = dialog.FileName;
   StoreScoreFile(ScoreFileName, Scores.Params.EpochCount());
 }
 
+bool TSleepScoreForm::ConfirmScoreFileName(const QString& fileName) {
+  const std::string piezo = LocalPath(PiezoFileName);
+  if (ScoreFileLookupFinds(piezo, LocalPath(fileName))) return true;
+  const QString found = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(piezo)));
+  return MessageBox("Scores saved as " + fileName + " are not read when " + PiezoShortName +
+                        " is opened again: it reads its scores from " + found + ". Save them there all the same?",
+                    "Message", mbYes | mbNo) == mbYes;
+}
+
 bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount) {
-  if (WriteScoreFile(LocalPath(fileName), Scores.Params, Scores.States, stateCount)) return true;
-  MessageBox("Cannot save score file " + fileName + ".", "Error Message");
-  return false;
+  if (!WriteScoreFile(LocalPath(fileName), Scores.Params, Scores.States, stateCount)) {
+    MessageBox("Cannot save score file " + fileName + ".", "Error Message");
+    return false;
+  }
+  // Every state of the recording is in the file now.
+  handScoresUnsaved_ = false;
+  if (fileName == refusedScoreFile_) refusedScoreFile_.clear();
+  return true;
+}
+
+bool TSleepScoreForm::SaveScoresToScoreFile() {
+  if (ScoreFileName == refusedScoreFile_ &&
+      MessageBox("The score file " + ScoreFileName +
+                     " was not used when the recording was loaded, as it is not a score file of this recording. "
+                     "Replace it with the scores held now?",
+                 "Message", mbYes | mbNo) != mbYes)
+    return false;
+  return StoreScoreFile(ScoreFileName, PFile.EpochCount);
+}
+
+void TSleepScoreForm::HandScored() { handScoredSinceLoad_ = handScoresUnsaved_ = true; }
+
+bool TSleepScoreForm::SaveHandScores() { return !handScoresUnsaved_ || SaveScoresToScoreFile(); }
+
+bool TSleepScoreForm::SaveBeforeDropping() {
+  if (SaveHandScores()) return true;
+  if (MessageBox("The epochs of " + PiezoShortName + " scored by hand are not saved. Discard them?", "Message",
+                 mbYes | mbNo) != mbYes)
+    return false;
+  handScoresUnsaved_ = false;
+  return true;
 }
 
 void TSleepScoreForm::FileSaveBitBtnClick() {
@@ -401,7 +455,13 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 }
 
 void TSleepScoreForm::ScoreBitBtnClick() {
+  if (handScoredSinceLoad_ &&
+      MessageBox("Epochs of " + PiezoShortName +
+                     " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
+                 "Message", mbYes | mbNo) != mbYes)
+    return;
   AutoScore();
+  handScoredSinceLoad_ = handScoresUnsaved_ = false;
   ShowSleepSummary();
   ShowSegmentInfo();
 }

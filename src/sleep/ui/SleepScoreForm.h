@@ -91,12 +91,17 @@ class TSleepScoreForm : public TForm {
 
   // Loads the piezo recording, shows its file information, reads its score
   // file, scores the epochs the file left unscored and shows the summary.
-  // A file that cannot be loaded is reported and changes nothing; true when
-  // the recording was loaded.
+  // The hand scores of the recording loaded before are saved first
+  // (SaveBeforeDropping). A file that cannot be loaded is reported and
+  // changes nothing; true when the recording was loaded.
   virtual bool OpenPiezoFile(const QString& fileName);
-  // Clears the table and charts and disables the commands; the recording's
-  // data stay in memory until the next load.
-  virtual void ClosePiezoFile();
+  // Saves the hand scores (SaveBeforeDropping), then clears the table and
+  // charts, disables the commands and hides the raw-data viewer; the
+  // recording's data stay in memory until the next load. False, changing
+  // nothing, when the user keeps hand scores that could not be saved.
+  virtual bool ClosePiezoFile();
+  // The message for a piezo file that is not loaded, naming the file.
+  void ReportRefusedPiezoFile(const QString& fileName, const std::string& problem);
 
   // The analysis delay and length from the up-downs; a message when they run
   // past the data.
@@ -113,8 +118,23 @@ class TSleepScoreForm : public TForm {
   // score file there.
   void SaveScoreFile();
   // Writes the parameter block and the first stateCount states to fileName;
-  // a failure is reported in a message box. Also the raw-data viewer's save.
+  // a failure is reported in a message box.
   bool StoreScoreFile(const QString& fileName, int64_t stateCount);
+  // Writes every epoch's state to the score file, ScoreFileName: the raw-data
+  // viewer's save. A score file that was refused when the recording was
+  // loaded is replaced only when the user agrees. False when nothing was
+  // written.
+  bool SaveScoresToScoreFile();
+
+  // The raw-data viewer scored epochs by hand.
+  void HandScored();
+  // Writes the hand scores that the score file does not hold yet; true when
+  // none is left unsaved.
+  bool SaveHandScores();
+  // SaveHandScores before the scores held are replaced or dropped; when they
+  // cannot be saved, the user is asked whether to discard them. True when the
+  // caller may go on.
+  bool SaveBeforeDropping();
 
   void FileSaveBitBtnClick();
   void ScoreBitBtnClick();
@@ -133,8 +153,19 @@ class TSleepScoreForm : public TForm {
   // No control keeps the focus, so that keys reach the window.
   void ClearActiveControl();
 
+  // Asks before Save writes scores where opening the recording will not
+  // look; true when the user wants them there all the same.
+  bool ConfirmScoreFileName(const QString& fileName);
+
   TPiezoReader reader_;
   bool loaded_ = false;
+  // Epochs were scored by hand since the recording was loaded, and since the
+  // score file was last written.
+  bool handScoredSinceLoad_ = false;
+  bool handScoresUnsaved_ = false;
+  // The score file found at load that was not used (not a score file of the
+  // recording); never replaced without asking.
+  QString refusedScoreFile_;
 };
 
 extern TSleepScoreForm* SleepScoreForm;

@@ -72,14 +72,15 @@ class SleepScoreFormTest : public ::testing::Test {
   }
 
   // The recording opened as the user does it: Open, then the piezo timer's tick.
-  void OpenThroughMainWindow(const QString& path) {
+  // The messages after the locomotion window's are left for the test.
+  void OpenThroughMainWindow(const QString& path, size_t laterMessages = 0) {
     dialogs.AnswerFile(path);
     ClickAsUser(MainForm->FileOpenBitBtn);
     // The recording has no .ira partner: the locomotion window says so, and
     // the piezo recording is loaded all the same.
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    ASSERT_EQ(dialogs.Messages.size(), 1 + laterMessages);
     EXPECT_EQ(dialogs.Messages[0].Text, "Cannnot Open IR File");
-    dialogs.Messages.clear();
+    dialogs.Messages.erase(dialogs.Messages.begin());
     ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
     MainForm->PiezoTimerTimer();
     QApplication::processEvents();
@@ -232,7 +233,10 @@ TEST_F(SleepScoreFormTest, SaveWritesTheParameterBlockAndEveryEpochState) {
   EXPECT_EQ(request.FilterIndex, 1);
   EXPECT_EQ(FileBytes(folder.File("saved.psf")), ScoreFileBytes(params, FourHourStates()));
   EXPECT_EQ(form->ScoreFileName.toStdString(), folder.File("saved.psf"));
-  EXPECT_TRUE(dialogs.Messages.empty());
+  // Opening the recording will not read that name: the user was asked first.
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
+  dialogs.Messages.clear();
 
   // Cancelled: nothing is written and the name stays.
   ClickAsUser(form->FileSaveBitBtn);
@@ -242,17 +246,20 @@ TEST_F(SleepScoreFormTest, SaveWritesTheParameterBlockAndEveryEpochState) {
   const QString unwritable = QString::fromStdString(folder.File("no such folder/x.psf"));
   dialogs.AnswerFile(unwritable);
   ClickAsUser(form->FileSaveBitBtn);
-  ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot save score file " + unwritable + ".");
-  EXPECT_EQ(dialogs.Messages[0].Caption, "Error Message");
+  ASSERT_EQ(dialogs.Messages.size(), 2u);
+  EXPECT_EQ(dialogs.Messages[1].Text, "Cannot save score file " + unwritable + ".");
+  EXPECT_EQ(dialogs.Messages[1].Caption, "Error Message");
 }
 
 TEST_F(SleepScoreFormTest, ReopeningKeepsSavedScoresAndAutoScoreReplacesThem) {
   const QString path = WriteRecording("M5.piz", 2);
   const std::string scoreFile = folder.File("M5.PIZ.psf");
   WriteFileBytes(scoreFile, std::vector<uint8_t>(103, 1));  // shorter than a parameter block: not read
-  OpenThroughMainWindow(path);
+  OpenThroughMainWindow(path, 1);
   EXPECT_EQ(Row(1), (TRow{"1", "0", "22:30", "  0.0", "100.0", "Yes"}));  // silent: asleep
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(dialogs.Messages[0].Text.startsWith("The score file " + QString::fromStdString(scoreFile) + " is not used"));
+  dialogs.Messages.clear();
 
   // Corrections as the raw-data viewer makes them: the first hour awake.
   std::fill(form->Scores.States.begin(), form->Scores.States.begin() + kHour, kWake);
