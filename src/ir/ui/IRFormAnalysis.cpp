@@ -91,12 +91,12 @@ void TIRForm::AnalyzeIRData() {
   if (ConciseSummaryRadioButton->isChecked())
     ShowConciseSummary();
   else
-    FillConciseSummary(ConciseDataSG);
+    FillConciseSummary({ConciseDataSG});
   if (LightDarkBoxSummaryRadioButton->isChecked()) {
     ShowLightDarkBoxSummary();
     PlotLightDarkCharts();
   } else {
-    FillLightDarkSummary(LightDarkDataSG);
+    FillLightDarkSummary({LightDarkDataSG});
   }
   if (MainForm && MainForm->TestFlags[7]) FillDataList();
   PlotActivityChart();
