@@ -4,17 +4,28 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-void ClickAsUser(QWidget* control) {
-  // A check box or radio button takes clicks on its mark and caption only,
-  // which start at its left edge; other controls anywhere.
+namespace {
+
+// A check box or radio button takes clicks on its mark and caption only,
+// which start at its left edge; other controls anywhere.
+QPointF ClickPoint(QWidget* control) {
   QPointF local = QRectF(control->rect()).center();
   if (qobject_cast<QAbstractButton*>(control)) local.setX(std::min(local.x(), 8.0));
+  return local;
+}
+
+}  // namespace
+
+void ClickAsUser(QWidget* control) {
+  const QPointF local = ClickPoint(control);
   const QPointF global = control->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -22,6 +33,12 @@ void ClickAsUser(QWidget* control) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(control, &release);
+}
+
+void ClickThroughWindowSystem(QWidget* control) {
+  QWidget* window = control->window();
+  const QPoint at = control->mapTo(window, ClickPoint(control).toPoint());
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void TabToAsUser(QWidget* control) {

@@ -10,6 +10,11 @@ class QWidget;
 // through the application as the window system would (press, then release).
 void ClickAsUser(QWidget* control);
 
+// The same click as the window system delivers it, to the window that holds
+// the control: a modal dialog in front of that window drops it, as it drops
+// a real click.
+void ClickThroughWindowSystem(QWidget* control);
+
 // The user tabs to a control (its window becomes active, an edit's text is
 // selected), as a keyboard user reaches it.
 void TabToAsUser(QWidget* control);

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/Progress.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -75,6 +76,9 @@ void TIRForm::AnalyzeIRData() {
     HSCheckBox[2]->setChecked(false);
     HSCheckBox[3]->setChecked(false);
   }
+  // The window paints between the steps of a long analysis, never inside one.
+  TProgress progress;
+  progress.Step("Analysing");
   TLocomotionOptions options = AnalysisOptions();
   options.Blocks = blocks;
   const TZoneGridSize zones = AnalyzeLocomotion(SubjectData, options);
@@ -84,14 +88,17 @@ void TIRForm::AnalyzeIRData() {
   AnalysisDone = 1;
   LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,
                                     int32_t(std::llround(StartTimeOfDay * 86400)));
+  progress.Step("Filling the tables", 3);
   LightDarkChartPanel->setVisible(false);
   // The grids the workbook takes are all refilled, shown or not, so that one
   // workbook never mixes two analyses.
   ShowCompleteSummary();
+  progress.Advance(1);
   if (ConciseSummaryRadioButton->isChecked())
     ShowConciseSummary();
   else
     FillConciseSummary({ConciseDataSG});
+  progress.Advance(2);
   if (LightDarkBoxSummaryRadioButton->isChecked()) {
     ShowLightDarkBoxSummary();
     PlotLightDarkCharts();
@@ -99,6 +106,7 @@ void TIRForm::AnalyzeIRData() {
     FillLightDarkSummary({LightDarkDataSG});
   }
   if (MainForm && MainForm->TestFlags[7]) FillDataList();
+  progress.Step("Drawing the charts");
   PlotActivityChart();
   PlotTravelChart();
   Plot3DGrid();
