@@ -2,12 +2,23 @@
 // second: the bare read and decode of the records, opening the file with
 // validation, opening and analysing it as the locomotion window does with its
 // default options (also as the first open in a fresh process), a new analysis of a recording already open, and building
-// its complete summary for default and for one-minute blocks, and binning it
-// into the circadian actogram's 5-minute bins.
+// its complete summary for default and for one-minute blocks, the analysis in
+// one-minute blocks with every table the window shows, binning it into the
+// circadian actogram's 5-minute bins; and the locomotion window's own
+// re-analysis in one-minute blocks and its workbook of that analysis.
 #include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
+#include "app/Windows.h"
 #include "ir/circadian/CircadianBinning.h"
 #include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
@@ -16,6 +27,10 @@
 #include "ir/model/LocomotionAnalysis.h"
 #include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
+#include "ir/ui/IRForm.h"
+#include "platform/DialogSeam.h"
+#include "platform/ResultGrid.h"
+#include "platform/UpDown.h"
 #include "support/BenchRecordings.h"
 #include "support/FreshProcess.h"
 #include "support/PeakMemory.h"
@@ -120,6 +135,117 @@ void BuildSummary(benchmark::State& state, int64_t seconds, bool oneMinuteBlocks
 void SummaryOfDefaultBlocks(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, false); }
 void SummaryOfMinutes(benchmark::State& state, int64_t seconds) { BuildSummary(state, seconds, true); }
 
+// The core's share of the window's re-analysis in one-minute blocks: the
+// analysis and the complete, concise and light-dark tables.
+void AnalyseWithTablesOfMinutes(benchmark::State& state, int64_t seconds) {
+  const std::unique_ptr<TSubjectData> s = Open(state, GeneratedIraFile(seconds));
+  const IRFileHeader& h = s->Header;
+  ResetPeakMemory();
+  for (auto _ : state) {
+    AnalyseInBlocks(*s, TBlockSize{0, 1, 0});
+    const TAnalysisSettings settings =
+        SettingsOfAnalysis(*s, 0, s->RecordingSeconds, h.Hour * 3600 + h.Minute * 60 + h.Second);
+    benchmark::DoNotOptimize(BuildCompleteSummary(*s, settings).RowCount() +
+                             BuildConciseSummary(*s, settings).RowCount() +
+                             BuildLightDarkSummary(*s, settings, TLightDarkUnit::Minutes).RowCount());
+  }
+  ReportPeakMemory(state);
+}
+
+// Saves answer with one path; messages are counted, so that a refusal shows.
+class TBenchDialogs : public TDialogSeam {
+ public:
+  explicit TBenchDialogs(QString path) : path_(std::move(path)), previous_(InstallDialogSeam(this)) {}
+  ~TBenchDialogs() override { InstallDialogSeam(previous_); }
+  QString OpenFile(const TFileRequest&) override { return {}; }
+  QString SaveFile(const TFileRequest&) override { return path_; }
+  TMessageButton ShowMessageBox(const TMessage&) override {
+    ++Messages;
+    return mbOk;
+  }
+  int Messages = 0;
+
+ private:
+  QString path_;
+  TDialogSeam* previous_;
+};
+
+// Runs what the event loop has queued (table refreshes, chart replots,
+// paints) until nothing is left, as the window does before it answers again.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// The program's windows with the recording open in the locomotion window
+// (analysed in the default blocks the open chose) and its result charts on
+// screen.
+struct TWindowSession {
+  QTemporaryDir Folder;
+  TBenchDialogs Dialogs{Folder.filePath("Week.XLS")};
+  TBlockSize Default;
+
+  TWindowSession(benchmark::State& state, int64_t seconds) {
+    CreateWindows();
+    IRForm->OpenIRFile(QString::fromStdString(GeneratedIraFile(seconds)));
+    if (!IRForm->IsRecordingLoaded()) state.SkipWithError("the recording did not open");
+    Default = {IRForm->BlockSizeHourUpDown->Position(), IRForm->BlockSizeMinUpDown->Position(),
+               IRForm->BlockSizeSecUpDown->Position()};
+    IRForm->PageControl->setCurrentWidget(IRForm->ResultChartTabSheet);
+    Settle();
+  }
+  ~TWindowSession() { DestroyWindows(); }
+
+  // Calculate in blocks of this size, as the user presses it, and what the
+  // event loop then draws.
+  void Calculate(const TBlockSize& b) {
+    IRForm->BlockSizeHourUpDown->SetPosition(int16_t(b.Hours));
+    IRForm->BlockSizeMinUpDown->SetPosition(int16_t(b.Minutes));
+    IRForm->BlockSizeSecUpDown->SetPosition(int16_t(b.Seconds));
+    IRForm->ComputeBitBtn->click();
+    Settle();
+  }
+};
+
+constexpr TBlockSize kMinutes{0, 1, 0};
+
+// From the default blocks to blocks of a minute: the tables grow to them.
+void WindowReanalysisOfMinutes(benchmark::State& state, int64_t seconds) {
+  TWindowSession session(state, seconds);
+  ResetPeakMemory();
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.Calculate(session.Default);
+    state.ResumeTiming();
+    session.Calculate(kMinutes);
+  }
+  state.counters["rows"] = double(IRForm->CompleteDataSG->RowCount());
+  if (session.Dialogs.Messages) state.SkipWithError("the window showed a message");
+  ReportPeakMemory(state);
+}
+
+// "Save Data To Excel File" of the analysis in one-minute blocks: the concise
+// and the complete summary.
+void WindowWorkbookOfMinutes(benchmark::State& state, int64_t seconds) {
+  TWindowSession session(state, seconds);
+  session.Calculate(kMinutes);
+  QAction* save = nullptr;
+  for (QAction* a : IRForm->SavePopupMenu->actions())
+    if (a->text() == "Save Data To Excel File") save = a;
+  if (!save) state.SkipWithError("the save menu has no workbook item");
+  ResetPeakMemory();
+  for (auto _ : state) {
+    if (!save) break;
+    save->trigger();
+    Settle();
+  }
+  state.counters["file_MB"] = double(QFileInfo(session.Folder.filePath("Week.XLS")).size()) / (1 << 20);
+  if (session.Dialogs.Messages) state.SkipWithError("the window showed a message");
+  ReportPeakMemory(state);
+}
+
 // The circadian window's binning of the analysed recording, light onset at
 // 06:00, as it runs at every Calculate and bin-size choice.
 void BinCircadian(benchmark::State& state, int64_t seconds) {
@@ -153,6 +279,9 @@ const bool registered = [] {
     RegisterStep("ira", length, "summary", SummaryOfDefaultBlocks);
     RegisterStep("ira", length, "summary-1min", SummaryOfMinutes);
     RegisterStep("ira", length, "circadian", BinCircadian);
+    RegisterStep("ira", length, "analyse+tables-1min", AnalyseWithTablesOfMinutes);
+    RegisterStep("ira", length, "window-1min", WindowReanalysisOfMinutes);
+    RegisterStep("ira", length, "workbook-1min", WindowWorkbookOfMinutes);
   }
   return true;
 }();

@@ -43,16 +43,16 @@ uint32_t TTextTable::LongIndex(const TCell& cell) const {
   return index;
 }
 
-std::string_view TTextTable::View(int col, int row) const {
+std::string_view TTextTable::CellView(int col, int row) const {
   if (col < 0 || row < 0 || col >= Cols || row >= Rows) return {};
   const TCell& cell = Cells[size_t(row) * StoredCols + col];
   if (cell.Size == LongText) return LongTexts[LongIndex(cell)];
   return {cell.Bytes, cell.Size};
 }
 
-std::string TTextTable::Cell(int col, int row) const { return std::string(View(col, row)); }
+std::string TTextTable::Cell(int col, int row) const { return std::string(CellView(col, row)); }
 
-double TTextTable::Number(int col, int row) const { return TextToFloat(View(col, row)); }
+double TTextTable::Number(int col, int row) const { return TextToFloat(CellView(col, row)); }
 
 void TTextTable::ReleaseLongText(TCell& cell) {
   if (cell.Size != LongText) return;
@@ -92,6 +92,14 @@ void TTextTable::SetCell(int col, int row, std::string_view text) {
   cell.Size = LongText;
 }
 
+bool TTextTable::operator==(const TTextTable& other) const {
+  if (Cols != other.Cols || Rows != other.Rows) return false;
+  for (int row = 0; row < Rows; ++row)
+    for (int col = 0; col < Cols; ++col)
+      if (CellView(col, row) != other.CellView(col, row)) return false;
+  return true;
+}
+
 void TTextTable::Clear() {
   if (StoredCols == Cols && StoredRows == Rows) {
     std::fill(Cells.begin(), Cells.end(), TCell{});
@@ -117,7 +125,7 @@ size_t TTextTable::TextSize(const TCellRect& rect) const {
   const size_t rows = size_t(clipped.Bottom - clipped.Top + 1);
   size_t size = rows * (cols - 1 + 2);  // the TABs and the CR LF of each row
   for (int row = clipped.Top; row <= clipped.Bottom; ++row)
-    for (int col = clipped.Left; col <= clipped.Right; ++col) size += View(col, row).size();
+    for (int col = clipped.Left; col <= clipped.Right; ++col) size += CellView(col, row).size();
   return size;
 }
 
@@ -127,7 +135,7 @@ void TTextTable::WriteText(const TCellRect& rect, char* out) const {
   for (int row = clipped.Top; row <= clipped.Bottom; ++row) {
     for (int col = clipped.Left; col <= clipped.Right; ++col) {
       if (col > clipped.Left) *out++ = '\t';
-      const std::string_view text = View(col, row);
+      const std::string_view text = CellView(col, row);
       out = std::copy(text.begin(), text.end(), out);
     }
     *out++ = '\r';

@@ -40,6 +40,8 @@ class TTextTable {
   void SetRowCount(int count);
 
   std::string Cell(int col, int row) const;
+  // The cell's text without a copy; valid while the table is unchanged.
+  std::string_view CellView(int col, int row) const;
   // Negative positions are ignored.
   void SetCell(int col, int row, std::string_view text);
   // The cell's text as a number (leading blanks allowed, '.' as the decimal
@@ -47,6 +49,10 @@ class TTextTable {
   double Number(int col, int row) const;
 
   void Clear();
+
+  // The same counts and the same text in every cell shown; hidden texts do
+  // not count.
+  bool operator==(const TTextTable& other) const;
 
   TCellRect All() const { return {0, 0, Cols - 1, Rows - 1}; }
   // The cells of the rectangle, clipped to the table, as text: TAB between
@@ -65,7 +71,6 @@ class TTextTable {
     uint8_t Size;   // 0..7, or LongText
   };
 
-  std::string_view View(int col, int row) const;
   TCellRect Clip(const TCellRect& rect) const;
   void Store(int cols, int rows);
   void ReleaseLongText(TCell& cell);

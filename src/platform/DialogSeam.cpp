@@ -18,6 +18,6 @@ TDialogSeam* InstallDialogSeam(TDialogSeam* seam) {
 }
 
 TMessageButton MessageBox(const QString& text, const QString& caption, int buttons,
-                          TMessageIcon icon) {
-  return Dialogs().ShowMessageBox(TMessage{text, caption, buttons, icon});
+                          TMessageIcon icon, int defaultButton) {
+  return Dialogs().ShowMessageBox(TMessage{text, caption, buttons, icon, defaultButton});
 }

@@ -13,6 +13,9 @@ struct TMessage {
   QString Caption;
   int Buttons = mbOk;  // TMessageButton flags
   TMessageIcon Icon = TMessageIcon::None;
+  // The button Enter presses; 0 leaves it to the toolkit. A question whose
+  // Yes throws away the user's work makes No the default.
+  int DefaultButton = 0;
 };
 
 // What a file dialog is asked to show. Filter is kept in the form
@@ -41,4 +44,4 @@ TDialogSeam* InstallDialogSeam(TDialogSeam* seam);
 
 // A message box through the seam; returns the button pressed.
 TMessageButton MessageBox(const QString& text, const QString& caption, int buttons = mbOk,
-                          TMessageIcon icon = TMessageIcon::None);
+                          TMessageIcon icon = TMessageIcon::None, int defaultButton = 0);

@@ -57,7 +57,10 @@ TMessageButton TQtDialogs::ShowMessageBox(const TMessage& message) {
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   for (const auto& [ours, qt] : buttons)
-    if (message.Buttons & ours) box.addButton(qt);
+    if (message.Buttons & ours) {
+      box.addButton(qt);
+      if (message.DefaultButton == ours) box.setDefaultButton(qt);
+    }
   const TAskingCursor asking;
   const int pressed = box.exec();
   for (const auto& [ours, qt] : buttons)

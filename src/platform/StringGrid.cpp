@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -105,6 +107,15 @@ void TStringGrid::Fill(const TTextTable& source) {
   if (FitOnFill) FitColWidths();
 }
 
+void TStringGrid::Show(TTextTable table) {
+  if (!Model->Show(std::move(table))) return;
+  if (ColCount() != int(ColWidths.size())) {
+    ColWidths.resize(size_t(ColCount()), DefaultColWidth);
+    ApplyHeaders();
+  }
+  if (FitOnFill) FitColWidths();
+}
+
 void TStringGrid::FitColWidths() {
   constexpr int kMeasuredRows = 1000;
   constexpr int kPadding = 14;  // the cell's margins and a little air
@@ -114,13 +125,20 @@ void TStringGrid::FitColWidths() {
   std::vector<int> rows;
   for (int row = 0; row < std::min(RowCount(), FixedRows() + kMeasuredRows); ++row) rows.push_back(row);
   if (RowCount() > FixedRows() + kMeasuredRows) rows.push_back(RowCount() - 1);
+  // Result columns repeat their texts over and over: each is measured once.
+  std::unordered_map<std::string_view, int> headingWidths, cellWidths;
+  auto widthOf = [&](std::string_view text, bool heading) {
+    const auto [known, added] = (heading ? headingWidths : cellWidths).try_emplace(text, 0);
+    if (added)
+      known->second = (heading ? headingFont : cellFont)
+                          .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return known->second;
+  };
   for (int col = 0; col < std::min(ColCount(), int(ColWidths.size())); ++col) {
     int width = 0;
     for (int row : rows) {
-      const std::string& text = table.Cell(col, row);
-      if (text.empty()) continue;
-      const QFontMetrics& font = row < FixedRows() ? headingFont : cellFont;
-      width = std::max(width, font.horizontalAdvance(QString::fromStdString(text)));
+      const std::string_view text = table.CellView(col, row);
+      if (!text.empty()) width = std::max(width, widthOf(text, row < FixedRows()));
     }
     ColWidths[size_t(col)] = std::max(width + kPadding, DefaultColWidth);
   }

@@ -41,6 +41,10 @@ class TStringGrid : public QTableView {
   void Fill(const TTextTable& source);
   // Empties every cell; the counts stay.
   void Clear() { Model->Clear(); }
+  // The grid grows to the table (it never shrinks), is cleared and takes the
+  // table's cells, all at once; with column fitting on, the columns are then
+  // sized to their texts. A table the grid already shows changes nothing.
+  void Show(TTextTable table);
   const TTextTable& Table() const { return Model->Table(); }
 
   int ColWidth(int col) const;

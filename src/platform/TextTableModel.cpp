@@ -51,6 +51,22 @@ void TTextTableModel::Fill(const TTextTable& source) {
   ScheduleRefresh();
 }
 
+bool TTextTableModel::Show(TTextTable source) {
+  source.SetColCount(std::max(source.ColCount(), Cells.ColCount()));
+  source.SetRowCount(std::max(source.RowCount(), Cells.RowCount()));
+  const bool changed = !(source == Cells);
+  // The views hear of new columns, then of new rows, each while only that
+  // count changes; the grid rarely widens once it has rows.
+  if (source.ColCount() > Cells.ColCount()) SetColCount(source.ColCount());
+  const int oldRows = rowCount();
+  const int newRows = std::max(source.RowCount() - FixedRowCount, 0);
+  if (newRows > oldRows) beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+  Cells = std::move(source);
+  if (newRows > oldRows) endInsertRows();
+  if (changed) ScheduleRefresh();
+  return changed;
+}
+
 void TTextTableModel::Clear() {
   Cells.Clear();
   ScheduleRefresh();

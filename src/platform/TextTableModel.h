@@ -31,6 +31,10 @@ class TTextTableModel : public QAbstractTableModel {
   void SetCell(int col, int row, std::string_view text);
   void Fill(const TTextTable& source);
   void Clear();
+  // The table grows to the source (it never shrinks), every cell is emptied
+  // and the source's cells take their places: the whole table at once, not
+  // cell by cell. False when that leaves every cell shown as it was.
+  bool Show(TTextTable source);
 
   // Grid position of a model index, and back.
   int ColOf(const QModelIndex& index) const { return index.column() + FixedColCount; }

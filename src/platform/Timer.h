@@ -5,6 +5,8 @@
 #include <QTimer>
 
 // A message-loop timer whose handler runs through the application's guard.
+// Its ticks are skipped while a progress dialog lets the windows paint in
+// the middle of long work (see TProgress).
 class TTimer : public QTimer {
  public:
   TTimer(QObject* parent, int intervalMs, THandler onTimer);

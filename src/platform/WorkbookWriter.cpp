@@ -3,6 +3,7 @@
 #include "common/FileCommit.h"
 #include "common/NumberText.h"
 #include "platform/Application.h"
+#include "platform/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,14 +38,15 @@ class TWorkbookFile {
   TWorkbookFile(const TWorkbookFile&) = delete;
   TWorkbookFile& operator=(const TWorkbookFile&) = delete;
 
-  void AddSheet(const TWorkbookSheet& sheet) {
+  void AddSheet(const TWorkbookSheet& sheet, TProgress& progress) {
     const QByteArray name = sheet.Name.toUtf8();
     const lxw_error nameError = workbook_validate_sheet_name(Book, name.constData());
     if (nameError != LXW_NO_ERROR)
       Fail(Path, QStringLiteral("sheet name \"%1\": %2").arg(sheet.Name, Cause(nameError)));
     lxw_worksheet* worksheet = workbook_add_worksheet(Book, name.constData());
     if (!worksheet) Fail(Path, QStringLiteral("sheet \"%1\" could not be added").arg(sheet.Name));
-    if (sheet.Table) WriteCells(*sheet.Table, worksheet, sheet.Name);
+    progress.Step("Writing " + sheet.Name, sheet.Table ? sheet.Table->RowCount() : 0);
+    if (sheet.Table) WriteCells(*sheet.Table, worksheet, sheet.Name, progress);
   }
 
   // Writes the file and puts it in place of the target.
@@ -57,8 +59,10 @@ class TWorkbookFile {
 
  private:
   // Rows in order, as the constant-memory mode requires.
-  void WriteCells(const TTextTable& table, lxw_worksheet* worksheet, const QString& sheetName) {
+  void WriteCells(const TTextTable& table, lxw_worksheet* worksheet, const QString& sheetName,
+                  TProgress& progress) {
     for (int row = 0; row < table.RowCount(); ++row) {
+      progress.Advance(row);
       for (int col = 0; col < table.ColCount(); ++col) {
         const std::string text = table.Cell(col, row);
         if (text.empty()) continue;
@@ -92,7 +96,8 @@ class TWorkbookFile {
 void SaveWorkbook(const QString& path, const std::vector<TWorkbookSheet>& sheets) {
   // The library prints numbers with printf, which follows the process locale.
   const TCLocaleScope cLocale;
+  TProgress progress;
   TWorkbookFile workbook(path);
-  for (const TWorkbookSheet& sheet : sheets) workbook.AddSheet(sheet);
+  for (const TWorkbookSheet& sheet : sheets) workbook.AddSheet(sheet, progress);
   workbook.Commit();
 }

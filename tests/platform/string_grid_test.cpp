@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 #include <utility>
 #include <vector>
@@ -165,6 +166,37 @@ TEST(StringGrid, FillWritesOnlyWhatFits) {
   grid.SetCell(2, 2, "kept");  // beside the table
   grid.Fill(table);
   EXPECT_EQ(grid.Table().Text(), "a\t\t\r\n\tb\t\r\n\t\tkept\r\n");
+}
+
+// A table shown grows the grid, never shrinks it, and empties the rest; the
+// selection stays. The same table again leaves the grid as it was, without
+// a repaint of every cell.
+TEST(StringGrid, ShowTakesAWholeTableAndSkipsOneAlreadyShown) {
+  TTextTable table;
+  table.SetCell(0, 0, "Block");
+  table.SetCell(1, 4, "14:05:00");
+  TStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetRangeSelect(true);
+  grid.SetCell(2, 2, "from before");
+  grid.SetSelection({1, 1, 2, 2});
+  grid.Show(table);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.Table().Text(), "Block\t\t\r\n\t\t\r\n\t\t\r\n\t\t\r\n\t14:05:00\t\r\n");
+  EXPECT_EQ(grid.Selection(), (TCellRect{1, 1, 2, 2}));
+
+  QApplication::processEvents();
+  QSignalSpy repaints(grid.model(), &QAbstractItemModel::dataChanged);
+  grid.Show(table);
+  QApplication::processEvents();
+  EXPECT_EQ(repaints.count(), 0);
+  table.SetCell(0, 1, "1");
+  grid.Show(table);
+  QApplication::processEvents();
+  EXPECT_EQ(repaints.count(), 1);
+  EXPECT_EQ(grid.Cell(0, 1), "1");
 }
 
 }  // namespace

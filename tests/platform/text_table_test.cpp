@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -93,6 +95,38 @@ TEST(TextTable, CellsReadBackAsNumbers) {
   EXPECT_DOUBLE_EQ(table.Number(0, 0), 12.34);
   EXPECT_THROW(table.Number(1, 0), EConvertError);
   EXPECT_THROW(table.Number(5, 5), EConvertError);
+}
+
+TEST(TextTable, TablesAreEqualWhenTheyShowTheSameCells) {
+  auto table = [](int cols, int rows, std::initializer_list<std::tuple<int, int, const char*>> cells) {
+    TTextTable t(cols, rows);
+    for (const auto& [col, row, text] : cells) t.SetCell(col, row, text);
+    return t;
+  };
+  const TTextTable base = table(3, 2, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.34"}});
+  TTextTable hiding = table(3, 3, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.34"}, {0, 2, "hidden"}});
+  hiding.SetRowCount(2);
+  const struct {
+    const char* what;
+    TTextTable other;
+    bool equal;
+  } cases[] = {
+      {"the same cells", table(3, 2, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.34"}}), true},
+      {"a hidden row's text", hiding, true},
+      {"a short text", table(3, 2, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.35"}}), false},
+      {"a long text", table(3, 2, {{0, 0, "Block"}, {1, 1, "14:06:00"}, {2, 1, "  12.34"}}), false},
+      {"an empty cell written", table(3, 2, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.34"}, {1, 0, "x"}}),
+       false},
+      {"one more row", table(3, 3, {{0, 0, "Block"}, {1, 1, "14:05:00"}, {2, 1, "  12.34"}}), false},
+      {"one column less", table(2, 2, {{0, 0, "Block"}, {1, 1, "14:05:00"}}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(base == c.other, c.equal);
+    EXPECT_EQ(c.other == base, c.equal);
+  }
+  EXPECT_EQ(base.CellView(1, 1), "14:05:00");
+  EXPECT_EQ(base.CellView(5, 5), "");
 }
 
 }  // namespace

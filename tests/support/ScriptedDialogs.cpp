@@ -38,6 +38,7 @@ TMessageButton TScriptedDialogs::ShowMessageBox(const TMessage& message) {
     messageAnswers_.pop_front();
     return answer;
   }
+  if (message.DefaultButton) return TMessageButton(message.DefaultButton);
   for (TMessageButton button : {mbOk, mbCancel, mbYes, mbNo})
     if (message.Buttons & button) return button;
   return mbOk;

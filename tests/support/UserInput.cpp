@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,12 @@ void PostClickAsUser(QWidget* control) {
                                                    Qt::LeftButton, Qt::NoModifier));
   QApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                                    Qt::NoButton, Qt::NoModifier));
+}
+
+void ClickThroughWindowSystem(QWidget* control) {
+  QWidget* window = control->window();
+  const QPoint at = control->mapTo(window, ClickPoint(control).toPoint());
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void TabToAsUser(QWidget* control) {

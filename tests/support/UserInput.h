@@ -14,6 +14,11 @@ void ClickAsUser(QWidget* control);
 // control when the program next processes its events.
 void PostClickAsUser(QWidget* control);
 
+// The same click as the window system delivers it, to the window that holds
+// the control: a modal dialog in front of that window drops it, as it drops
+// a real click.
+void ClickThroughWindowSystem(QWidget* control);
+
 // The user tabs to a control (its window becomes active, an edit's text is
 // selected), as a keyboard user reaches it.
 void TabToAsUser(QWidget* control);

@@ -162,18 +162,14 @@ void TIRForm::ShowLightDarkResults() {
 }
 
 void TIRForm::ShowCompleteSummary() {
-  FillCompleteSummary(CompleteDataSG);
-  if (CompleteSummaryRadioButton->isChecked()) FillCompleteSummary(DataSG);
+  if (CompleteSummaryRadioButton->isChecked())
+    FillCompleteSummary({CompleteDataSG, DataSG});
+  else
+    FillCompleteSummary({CompleteDataSG});
 }
 
-void TIRForm::ShowConciseSummary() {
-  FillConciseSummary(DataSG);
-  FillConciseSummary(ConciseDataSG);
-}
+void TIRForm::ShowConciseSummary() { FillConciseSummary({DataSG, ConciseDataSG}); }
 
-void TIRForm::ShowLightDarkBoxSummary() {
-  FillLightDarkSummary(DataSG);
-  FillLightDarkSummary(LightDarkDataSG);
-}
+void TIRForm::ShowLightDarkBoxSummary() { FillLightDarkSummary({DataSG, LightDarkDataSG}); }
 
 

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class QCheckBox;
@@ -325,11 +326,12 @@ class TIRForm : public TForm {
 
   void RearCountCheckBoxMouseUp();
 
-  // Result tables (IRFormTables.cpp).
+  // Result tables (IRFormTables.cpp): each filler builds its table once and
+  // shows it in every grid given.
   void InitLabelTables();
-  void FillCompleteSummary(TResultGrid* grid);
-  void FillConciseSummary(TResultGrid* grid);
-  void FillLightDarkSummary(TResultGrid* grid);
+  void FillCompleteSummary(std::initializer_list<TResultGrid*> grids);
+  void FillConciseSummary(std::initializer_list<TResultGrid*> grids);
+  void FillLightDarkSummary(std::initializer_list<TResultGrid*> grids);
   void FillDataList();
   void FillTimeRangeList();
   TLightDarkUnit LightDarkUnit() const;

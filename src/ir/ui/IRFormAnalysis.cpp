@@ -6,6 +6,7 @@
 #include "ir/file/RecordingTimes.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/Progress.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 
@@ -81,6 +82,9 @@ void TIRForm::RunAnalysis() {
 
 void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   const TBusyCursor busy;
+  // The window paints between the steps of a long analysis, never inside one.
+  TProgress progress;
+  progress.Step("Analysing");
   const TLocomotionPlan plan = RunLocomotionAnalysis(SubjectData, request, EntryRecord);
   if (!plan.Fits()) return;
   // The boxes show the beams a metal top left out, and stay so.
@@ -96,19 +100,22 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   CageChart->SetDrawnContent(true);
   LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,
                                     int32_t(std::llround(StartTimeOfDay * 86400)));
+  progress.Step("Filling the tables", 3);
   LightDarkChartPanel->setVisible(false);
   // The grids the workbook takes are all refilled, shown or not, so that one
   // workbook never mixes two analyses.
   ShowCompleteSummary();
+  progress.Advance(1);
   if (ConciseSummaryRadioButton->isChecked())
     ShowConciseSummary();
   else
-    FillConciseSummary(ConciseDataSG);
+    FillConciseSummary({ConciseDataSG});
+  progress.Advance(2);
   const bool lightDarkShown = LightDarkBoxSummaryRadioButton->isChecked();
   if (lightDarkShown)
     ShowLightDarkBoxSummary();
   else
-    FillLightDarkSummary(LightDarkDataSG);
+    FillLightDarkSummary({LightDarkDataSG});
   // The light-dark charts follow every analysis, so that bars of an earlier
   // one are never shown or saved as this one's: drawn in the light-dark
   // layout, empty outside it.
@@ -117,6 +124,7 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   else
     ClearLightDarkCharts();
   if (MainForm && MainForm->TestFlags[7]) FillDataList();
+  progress.Step("Drawing the charts");
   PlotActivityChart();
   PlotTravelChart();
   Plot3DGrid();

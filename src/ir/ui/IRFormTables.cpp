@@ -11,16 +11,25 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 // A grid never shrinks: it grows to the table, is cleared and takes the
-// table's cells.
-void ShowTable(TResultGrid* grid, const TTextTable& table) {
-  if (grid->RowCount() < table.RowCount()) grid->SetRowCount(table.RowCount());
-  if (grid->ColCount() < table.ColCount()) grid->SetColCount(table.ColCount());
-  grid->Clear();
-  grid->Fill(table);
+// table's cells. A table is built once for all the grids that show it.
+void ShowTable(std::initializer_list<TResultGrid*> grids, TTextTable table) {
+  const TResultGrid* last = grids.size() > 0 ? *(grids.end() - 1) : nullptr;
+  for (TResultGrid* grid : grids) grid->Show(grid == last ? std::move(table) : table);
+}
+
+bool ListHolds(const QListWidget& list, const QStringList& entries) {
+  if (list.count() != entries.size()) return false;
+  for (int i = 0; i < list.count(); ++i)
+    if (list.item(i)->text() != entries[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -36,21 +45,21 @@ void TIRForm::InitLabelTables() {
   TravelChart->RemoveAllSeries();
 }
 
-void TIRForm::FillCompleteSummary(TResultGrid* grid) {
+void TIRForm::FillCompleteSummary(std::initializer_list<TResultGrid*> grids) {
   if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grid, BuildCompleteSummary(SubjectData, *LastAnalysis));
+  ShowTable(grids, BuildCompleteSummary(SubjectData, *LastAnalysis));
   FillTimeRangeList();
 }
 
-void TIRForm::FillConciseSummary(TResultGrid* grid) {
+void TIRForm::FillConciseSummary(std::initializer_list<TResultGrid*> grids) {
   if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grid, BuildConciseSummary(SubjectData, *LastAnalysis));
+  ShowTable(grids, BuildConciseSummary(SubjectData, *LastAnalysis));
   FillTimeRangeList();
 }
 
-void TIRForm::FillLightDarkSummary(TResultGrid* grid) {
+void TIRForm::FillLightDarkSummary(std::initializer_list<TResultGrid*> grids) {
   if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grid, BuildLightDarkSummary(SubjectData, *LastAnalysis, LightDarkUnit()));
+  ShowTable(grids, BuildLightDarkSummary(SubjectData, *LastAnalysis, LightDarkUnit()));
   FillTimeRangeList();
 }
 
@@ -64,10 +73,15 @@ void TIRForm::FillDataList() {
 // list: entry 0 is the whole analysis window, entry k block k.
 void TIRForm::FillTimeRangeList() {
   const QSignalBlocker quiet(TraceTimeRangeListBox);  // rebuilding the list is no user's choice
-  TraceTimeRangeListBox->clear();
   const int blocks = ResultExtent(SubjectData, *LastAnalysis).Blocks;
-  for (const std::string& entry : TimeRangeEntries(*LastAnalysis, blocks))
-    TraceTimeRangeListBox->addItem(QString::fromStdString(entry));
+  QStringList entries;
+  for (const std::string& entry : TimeRangeEntries(*LastAnalysis, blocks)) entries << QString::fromStdString(entry);
+  // Every table refills the list; after the first the entries are the same,
+  // and a long list costs more to rebuild than to compare.
+  if (!ListHolds(*TraceTimeRangeListBox, entries)) {
+    TraceTimeRangeListBox->clear();
+    TraceTimeRangeListBox->addItems(entries);
+  }
   SetListIndex(TraceTimeRangeListBox, 0);
 }
 

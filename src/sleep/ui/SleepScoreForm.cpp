@@ -443,7 +443,7 @@ bool TSleepScoreForm::SaveHandScores() { return !handScoresUnsaved_ || SaveScore
 bool TSleepScoreForm::SaveBeforeDropping() {
   if (SaveHandScores()) return true;
   if (MessageBox("The epochs of " + PiezoShortName + " scored by hand are not saved. Discard them?", "Message",
-                 mbYes | mbNo) != mbYes)
+                 mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return false;
   handScoresUnsaved_ = false;
   return true;
@@ -458,7 +458,7 @@ void TSleepScoreForm::ScoreBitBtnClick() {
   if (handScoredSinceLoad_ &&
       MessageBox("Epochs of " + PiezoShortName +
                      " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
-                 "Message", mbYes | mbNo) != mbYes)
+                 "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return;
   AutoScore();
   handScoredSinceLoad_ = handScoresUnsaved_ = false;

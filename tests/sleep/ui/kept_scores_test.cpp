@@ -172,6 +172,7 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   EXPECT_FALSE(MainForm->close());
   ASSERT_EQ(MessageTexts(), (std::vector<QString>{cannotSave, discard, cannotSave, discard}));
   EXPECT_EQ(dialogs.Messages[1].Buttons, mbYes | mbNo);
+  EXPECT_EQ(dialogs.Messages[1].DefaultButton, mbNo);  // Enter keeps the scores
   EXPECT_TRUE(MainForm->isVisible());
   EXPECT_EQ(SleepScoreForm->PiezoFileName, first);
   EXPECT_EQ(States(), Joined(Repeated(30, kWake), Repeated(kEpochs - 30, kSleep)));
@@ -197,6 +198,7 @@ TEST_F(KeptScoresTest, AutoScoreAsksBeforeReplacingEpochsScoredByHand) {
   ClickAsUser(SleepScoreForm->ScoreBitBtn);
   ASSERT_EQ(MessageTexts(), std::vector<QString>{question});
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
+  EXPECT_EQ(dialogs.Messages[0].DefaultButton, mbNo);
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  5.6");
   EXPECT_EQ(States(), Joined(Repeated(20, kWake), Repeated(kEpochs - 20, kSleep)));
 
