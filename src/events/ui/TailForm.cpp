@@ -207,9 +207,12 @@ bool TTailForm::OpenTailFile(const QString& fileName) {
     result = LoadTailFile(LocalPath(fileName), TailData, File);
   }
   if (!result.Read()) {
-    MessageBox(result.Problem == TEventReadProblem::CannotOpen ? QString("Cannot Open Tail Suspension File")
-                                                                : QString::fromStdString(result.Message),
-               "Message");
+    // The window's own text names the file as the reader's do.
+    const std::string message =
+        result.Problem == TEventReadProblem::CannotOpen
+            ? EventFileProblem(result.Problem, LocalPath(fileName), "Cannot Open Tail Suspension File").Message
+            : result.Message;
+    MessageBox(QString::fromStdString(message), "Message");
     return false;
   }
   SampleRate = kTailSampleRate;

@@ -156,7 +156,10 @@ void TSummaryForm::AddSelectedFiles() {
     const QString path = folder.filePath(item->text());
     const TIRResult<TIRFileInfo> probe = ProbeIRFile(QFile::encodeName(path).toStdString());
     if (!probe.Ok()) {
-      MessageBox("Cannot open file", "Error message");
+      // Named, so that in a folder of many the user knows which one it is.
+      MessageBox(probe.Error == TIRFileError::CannotOpen ? "Cannot open file " + item->text()
+                                                         : QString::fromStdString(probe.Message),
+                 "Error message");
       continue;
     }
     const int64_t seconds = probe.Value.RecordingSeconds;

@@ -1,6 +1,7 @@
 #include "sleep/ui/BWFilterForm.h"
 
 #include "platform/Controls.h"
+#include "platform/Application.h"
 #include "platform/Conversions.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -23,6 +24,16 @@
 TBWFilterForm* BWFilterForm = nullptr;
 
 namespace {
+
+// A cut-off field's number; text that is not one is refused naming the field,
+// as five of them sit side by side.
+double CutoffOf(const QLineEdit* field) {
+  try {
+    return StrToFloat(field->text());
+  } catch (const EPlatformError& error) {
+    throw EPlatformError(error.Message() + " in \"" + field->toolTip() + "\"");
+  }
+}
 
 // The same button gives the same signal.
 constexpr uint32_t kTestSignalSeed = 2026;
@@ -202,19 +213,19 @@ bool TBWFilterForm::DesignSelectedFilter() {
     return !Refused(BWDesignProblem(Order, SampleRate, cutoff)) && filter.Design(Order, SampleRate, cutoff);
   };
   const auto designBand = [this](auto& filter, const QLineEdit* upper, const QLineEdit* lower) {
-    Cutoff2 = StrToFloat(lower->text());
-    Cutoff1 = StrToFloat(upper->text());
+    Cutoff2 = CutoffOf(lower);
+    Cutoff1 = CutoffOf(upper);
     return !Refused(BWBandDesignProblem(Order, SampleRate, Cutoff1, Cutoff2)) &&
            filter.Design(Order, SampleRate, Cutoff1, Cutoff2);
   };
   if (LowPassRadioButton->isChecked()) {
     readRow(LowPassOrderUpDown, LPRateUpDown);
-    Cutoff1 = StrToFloat(LPassCutoffNumIO->text());
+    Cutoff1 = CutoffOf(LPassCutoffNumIO);
     return designLowHigh(LowPass, Cutoff1);
   }
   if (HighPassRadioButton->isChecked()) {
     readRow(HighPassOrderUpDown, HPRateUpDown);
-    Cutoff2 = StrToFloat(HPassCutoffNumIO->text());
+    Cutoff2 = CutoffOf(HPassCutoffNumIO);
     return designLowHigh(HighPass, Cutoff2);
   }
   if (BandPassRadioButton->isChecked()) {

@@ -200,7 +200,7 @@ TEST_F(TailFormTest, ARefusedFileIsReportedAndKeepsTheLoadedSignal) {
 
   TailForm->OpenTailFile(QString::fromStdString(folder.File("missing.sgg")));
   ASSERT_EQ(dialogs.Messages.size(), 2u);
-  EXPECT_EQ(dialogs.Messages[1].Text, "Cannot Open Tail Suspension File");
+  EXPECT_EQ(dialogs.Messages[1].Text, "missing.sgg: Cannot Open Tail Suspension File.");
   EXPECT_EQ(TailForm->TailData.Samples.size(), 36000u);
 }
 

@@ -107,7 +107,7 @@ TEST_F(SummaryFormFiles, AddListsRecordingsOfEveryVersionWithTheirLengths) {
   EXPECT_EQ(Row(3), (std::vector<std::string>{"3", "c.ira", "", "", "", "00:00:01:01", dir, "", "", "", "61"}));
   EXPECT_EQ(form->FileSG->Cell(1, 4), "");
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open file");
+  EXPECT_TRUE(dialogs.Messages[0].Text.startsWith("bad.ira: ")) << dialogs.Messages[0].Text.toStdString();
   EXPECT_EQ(dialogs.Messages[0].Caption, "Error message");
   EXPECT_EQ(form->SelectedFileHeading->text(), "Selected Files: (n=3)");
   EXPECT_EQ(form->FileCount, 3);

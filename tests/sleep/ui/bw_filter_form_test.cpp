@@ -242,7 +242,8 @@ TEST_F(BWFilterFormTest, CutoffTextIsReadInTheCLocaleWithBlanksTrimmed) {
     form->LPassCutoffNumIO->setText(text);
     ClickAsUser(form->RunButton);
     ASSERT_EQ(dialogs.Messages.size(), 1u) << text;
-    EXPECT_EQ(dialogs.Messages[0].Text, QString("'%1' is not a valid floating point value").arg(text));
+    EXPECT_EQ(dialogs.Messages[0].Text,
+              QString("'%1' is not a valid floating point value in \"Low-pass cut-off (Hz)\"").arg(text));
     EXPECT_EQ(form->Samples, once) << text;
   }
 }
