@@ -40,3 +40,7 @@ TExpInfoForm::TExpInfoForm(QWidget* owner)
   ProtocolLabel = AddRow(rows, "ProtocolPanel", "ProtocolLabel", "Protocol");
   CommentLabel = AddRow(rows, "CommentPanel", "CommentLabel", "Comment");
 }
+
+void TExpInfoForm::Clear() {
+  for (QLabel* label : {SubjectLabel, ResearcherLabel, ExpLabel, ProtocolLabel, CommentLabel}) label->clear();
+}

@@ -10,6 +10,9 @@ class TExpInfoForm : public TForm {
  public:
   explicit TExpInfoForm(QWidget* owner);
 
+  // Empties the labels: no recording is loaded.
+  void Clear();
+
   QLabel* SubjectLabel;
   QLabel* ResearcherLabel;
   QLabel* ExpLabel;

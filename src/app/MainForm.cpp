@@ -230,9 +230,12 @@ void TMainForm::FileOpenBitBtnClick() {
 }
 
 void TMainForm::CloseBitBtnClick() {
-  if (SleepScoreForm->IsActive() && SleepScoreForm->ClosePiezoFile())
-    InfoForm->ResultToolPanel->setEnabled(false);
+  // Both recordings close together. Hand scores the user keeps because they
+  // could not be saved keep everything open, so nothing is half closed.
+  if (!SleepScoreForm->ClosePiezoFile()) return;
+  InfoForm->ResultToolPanel->setEnabled(false);
   IRForm->CloseIRFile();
+  ExpInfoForm->Clear();
   CircadianForm->DataBinned = 1;
   CircadianForm->ResetCircadian();
   CircadianForm->DataBinned = 0;

@@ -12,6 +12,8 @@ TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
   // rectangle, and the columns take their texts' width.
   SetRangeSelect(true);
   SetFitColumnsOnFill(true);
+  // A long table of results would otherwise take a Tab per cell to cross.
+  setTabKeyNavigation(false);
 }
 
 QByteArray TResultGrid::Text(const TCellRect& rect) const {

@@ -18,6 +18,7 @@ struct TGridSheet {
 // The result grid: a string grid whose cells go to the clipboard as text and
 // into Excel workbooks. Fixed rows and columns are cells like any other here.
 // The user selects rectangles of cells; Fill sizes the columns to their texts.
+// The arrows move between cells and Tab leaves the grid.
 class TResultGrid : public TStringGrid {
   Q_OBJECT
 

@@ -323,28 +323,26 @@ TEST_F(MainFormTest, ExpInfoMakesTheExperimentInformationWindowVisible) {
   EXPECT_NE(ExpInfoForm->findChild<QLabel*>("ProtocolLabel"), nullptr);
 }
 
-// Close: the sleep score window's recording only when it is the active window,
-// then the locomotion recording and the clearing of the analysis windows.
+// Close: the sleep score window's recording whichever window is active, then
+// the locomotion recording and the clearing of the analysis windows.
 TEST_F(MainFormTest, CloseClosesTheRecordingsAndClearsTheWindowsInOrder) {
-  InfoForm->ResultToolPanel->setEnabled(true);
-  sleep->ShowForm();
-  QApplication::processEvents();
-  ASSERT_TRUE(sleep->IsActive());
-  ClickAsUser(MainForm->CloseBitBtn);
-  EXPECT_EQ(callLog, (TLog{"ClosePiezoFile", "CloseIRFile", "ResetCircadian binned=1",
-                           "ClearFootDropResults", "ClearLickResults", "ClearTailResults"}));
-  EXPECT_FALSE(InfoForm->ResultToolPanel->isEnabled());
-  EXPECT_EQ(circadian->DataBinned, 0);
-
-  // Not the active window: the piezo recording stays loaded.
-  InfoForm->ResultToolPanel->setEnabled(true);
-  MainForm->activateWindow();
-  QApplication::processEvents();
-  callLog.clear();
-  MainForm->CloseBitBtnClick();
-  EXPECT_EQ(callLog, (TLog{"CloseIRFile", "ResetCircadian binned=1", "ClearFootDropResults",
-                           "ClearLickResults", "ClearTailResults"}));
-  EXPECT_TRUE(InfoForm->ResultToolPanel->isEnabled());
+  for (const bool sleepWindowActive : {true, false}) {
+    SCOPED_TRACE(sleepWindowActive ? "sleep score window active" : "main window active");
+    callLog.clear();
+    InfoForm->ResultToolPanel->setEnabled(true);
+    if (sleepWindowActive) {
+      sleep->ShowForm();
+    } else {
+      MainForm->activateWindow();
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(sleep->IsActive(), sleepWindowActive);
+    ClickAsUser(MainForm->CloseBitBtn);
+    EXPECT_EQ(callLog, (TLog{"ClosePiezoFile", "CloseIRFile", "ResetCircadian binned=1",
+                             "ClearFootDropResults", "ClearLickResults", "ClearTailResults"}));
+    EXPECT_FALSE(InfoForm->ResultToolPanel->isEnabled());
+    EXPECT_EQ(circadian->DataBinned, 0);
+  }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -179,3 +180,25 @@ TEST(ResultGrid, FillSizesTheColumnsToTheirHeadingsAndCells) {
 }
 
 }  // namespace
+
+// A keyboard user crosses a grid of results in one Tab and reads it with the
+// arrows; Shift+Tab leaves it backwards.
+TEST(ResultGrid, TabLeavesTheGridWhileTheArrowsMoveBetweenItsCells) {
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* grid = new TResultGrid(&window);
+  auto* after = new QLineEdit(&window);
+  FillSummary(*grid);
+  TabToAsUser(grid);
+  grid->SetCurrentCell(0, 1);
+  KeyAsUser(Qt::Key_Right);
+  KeyAsUser(Qt::Key_Down);
+  EXPECT_EQ(grid->CurrentCol(), 1);
+  EXPECT_EQ(grid->CurrentRow(), 2);
+
+  KeyAsUser(Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  TabToAsUser(grid);
+  KeyAsUser(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+  EXPECT_TRUE(before->hasFocus());
+}

@@ -389,6 +389,8 @@ bool TSleepScoreForm::ClosePiezoFile() {
   WakeChart->RemoveAllSeries();
   SleepChart->RemoveAllSeries();
   SummarySG->Clear();
+  FileSG->Clear();
+  setWindowTitle("Sleep Score");
   CommandPanel->setEnabled(false);
   SleepDataForm->HideForm();
   loaded_ = false;

@@ -95,8 +95,9 @@ class TSleepScoreForm : public TForm {
   // (SaveBeforeDropping). A file that cannot be loaded is reported and
   // changes nothing; true when the recording was loaded.
   virtual bool OpenPiezoFile(const QString& fileName);
-  // Saves the hand scores (SaveBeforeDropping), then clears the table and
-  // charts, disables the commands and hides the raw-data viewer; the
+  // Saves the hand scores (SaveBeforeDropping), then clears the file
+  // information, table and charts and the caption's file name, disables the
+  // commands and hides the raw-data viewer; the
   // recording's data stay in memory until the next load. False, changing
   // nothing, when the user keeps hand scores that could not be saved.
   virtual bool ClosePiezoFile();

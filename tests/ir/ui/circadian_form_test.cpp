@@ -212,6 +212,20 @@ TEST_F(CircadianFormTest, PhaseLineDrawnWithTheKeyboard) {
   EXPECT_EQ(Results(1, 1, 6), (std::vector<std::string>{"1", "2", "    0.96", "  -60.00", "  -62.61", "  22.957"}));
 }
 
+// The walk a keyboard user takes from the options: the filled results grid
+// is one stop, not one per cell, on the way to the actogram.
+TEST_F(CircadianFormTest, TabReachesTheActogramPastTheResultsGrid) {
+  OpenHomeCage();
+  TabToAsUser(form->FreeRunCheckBox);
+  int presses = 0;
+  while (!form->CChart->hasFocus() && presses < 10) {
+    KeyAsUser(Qt::Key_Tab);
+    ++presses;
+  }
+  EXPECT_TRUE(form->CChart->hasFocus());
+  EXPECT_LE(presses, 3);
+}
+
 TEST_F(CircadianFormTest, ALineOverNoTimeIsReportedAndKeepsTheResults) {
   OpenHomeCage();
   DragAsUser(form->CChart, At(12, 1), At(11, 2));

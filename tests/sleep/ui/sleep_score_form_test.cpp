@@ -296,17 +296,18 @@ TEST_F(SleepScoreFormTest, ARefusedFileIsReportedAndTheLoadedRecordingStays) {
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open piezo file.");
 }
 
-TEST_F(SleepScoreFormTest, CloseFromTheMainWindowClearsTheActiveSleepWindow) {
+TEST_F(SleepScoreFormTest, CloseFromTheMainWindowClearsTheSleepWindow) {
   const QString path = WriteRecording("M7.piz", 2);
   OpenThroughMainWindow(path);
 
-  // Not the active window: the recording stays.
+  // Not the active window: the recording is closed all the same.
   MainForm->activateWindow();
   QApplication::processEvents();
   ClickAsUser(MainForm->CloseBitBtn);
-  EXPECT_TRUE(form->CommandPanel->isEnabled());
-  EXPECT_EQ(form->WakeChart->SeriesCount(), 1);
+  EXPECT_FALSE(form->CommandPanel->isEnabled());
+  EXPECT_EQ(form->WakeChart->SeriesCount(), 0);
 
+  OpenThroughMainWindow(path);
   InfoForm->ResultToolPanel->setEnabled(true);
   form->ShowForm();
   QApplication::processEvents();
