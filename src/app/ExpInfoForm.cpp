@@ -33,7 +33,7 @@ QLabel* AddRow(QVBoxLayout* rows, const char* panelName, const char* labelName,
 
 TExpInfoForm::TExpInfoForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "ExpInfoForm", "Experiment Info", {422, 203}) {
-  auto* rows = new QVBoxLayout(this);
+  auto* rows = new QVBoxLayout(ScrollingClientArea());
   SubjectLabel = AddRow(rows, "SubjectPanel", "SubjectLabel", "Subject");
   ResearcherLabel = AddRow(rows, "ResearcherPanel", "ResearcherLabel", "Researcher");
   ExpLabel = AddRow(rows, "ExpPanel", "ExpLabel", "Experiment");

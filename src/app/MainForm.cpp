@@ -147,8 +147,9 @@ void TMainForm::BuildToolPanel() {
   };
   int column[4] = {};
   for (const TTestButton& b : buttons) {
+    // Each button takes its caption's width and fills its column, so that
+    // the buttons line up and the strip fits a 1024-pixel screen.
     auto* button = NewControl<QPushButton>(b.name, b.caption);
-    button->setMinimumWidth(130);
     button->setEnabled(b.enabled);
     Colour(button, rowColours[b.row], QPalette::ButtonText);
     if (b.click) OnClick(button, [this, click = b.click] { (this->*click)(); });

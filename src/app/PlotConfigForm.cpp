@@ -78,13 +78,13 @@ void SetPosition(TUpDown* upDown, int value) {
 TPlotConfigForm::TPlotConfigForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "PlotConfigForm", "Plot Configuration", {560, 440}) {
   // The dialog keeps its size: a resize snaps back.
-  setFixedSize(560, 440);
+  KeepFormSize();
   OKButton = NewControl<QPushButton>("OKButton", "OK");
   PageControl = NewControl<QTabWidget>("PageControl");
   PageControl->addTab(BuildGraphPage(), "Graph");
   PageControl->addTab(BuildAxisPage(), "Axis");
   PageControl->addTab(BuildSeriesPage(), "Series");
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingClientArea());
   auto* top = new QHBoxLayout;
   top->addStretch();
   top->addWidget(OKButton);

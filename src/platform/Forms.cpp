@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TMdiFrame::TMdiFrame(QWidget* parent) : QMainWindow(parent), clientArea_(new QMdiArea) {
   clientArea_->setObjectName("ClientArea");
@@ -79,17 +82,59 @@ bool TForm::IsActive() const {
 }
 
 QWidget* TForm::ScrollingClientArea() {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("ClientScrollBox");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
+  scrollArea_ = new QScrollArea;
+  scrollArea_->setObjectName("ClientScrollBox");
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(true);
+  // The keys stay with the window and its controls: arrows score and move
+  // in some windows, and a control taking the focus is scrolled into view.
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
   auto* area = new QWidget;
   area->setObjectName("ClientControls");
-  scroll->setWidget(area);
+  scrollArea_->setWidget(area);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  layout->addWidget(scrollArea_);
   return area;
+}
+
+void TForm::KeepFormSize() {
+  keptSize_ = size();
+  setFixedSize(keptSize_);
+}
+
+void TForm::ScrollIntoView(QWidget* control, const QRect& part) {
+  if (!scrollArea_) return;
+  const QPoint centre = control->mapTo(scrollArea_->widget(), part.center());
+  scrollArea_->ensureVisible(centre.x(), centre.y(), part.width() / 2 + 1, part.height() / 2 + 1);
+}
+
+void TForm::setVisible(bool visible) {
+  if (visible && isWindow() && !isVisible()) FitToScreen();
+  QWidget::setVisible(visible);
+}
+
+void TForm::FitToScreen() {
+  // The frame the window system puts around the window needs room too; it
+  // is known once the window exists (on some systems only after a first show).
+  create();
+  const QRect room = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize most = (room.size() - frame).expandedTo(QSize(1, 1));
+  if (keptSize_.isValid()) {
+    setFixedSize(keptSize_.boundedTo(most));
+  } else {
+    // As large as its controls need where the screen allows: they scroll
+    // only on a screen too small for them.
+    const QSize least = scrollArea_ ? scrollArea_->widget()->minimumSizeHint() : QSize();
+    resize(size().expandedTo(least).boundedTo(most));
+  }
+  // A window that was placed before comes back whole within that room; one
+  // never placed is left to the window system, which places new windows.
+  if (!testAttribute(Qt::WA_Moved)) return;
+  const QSize outer = size() + frame;
+  const QPoint last(room.left() + room.width() - outer.width(), room.top() + room.height() - outer.height());
+  move(std::max(room.left(), std::min(pos().x(), last.x())), std::max(room.top(), std::min(pos().y(), last.y())));
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QScrollArea;
 
 // The frame of the multiple-document interface: the program's main window.
 // Closing it ends the message loop once CloseQuery agrees.
@@ -57,14 +58,27 @@ class TForm : public QWidget {
   // when the window is smaller than its controls need (a laptop screen), it
   // shows scroll bars rather than cutting the controls off. Call once.
   QWidget* ScrollingClientArea();
+  // The window keeps its form size and the user cannot resize it; on a
+  // screen too small for it, it takes the room there is instead and its
+  // controls scroll.
+  void KeepFormSize();
+  // Scrolls the client area, when it scrolls, so that this part of the
+  // control (in the control's own coordinates) is in view.
+  void ScrollIntoView(QWidget* control, const QRect& part);
+
+  // A window never opens larger than the room its screen leaves for windows.
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void SetVisible();
+  void FitToScreen();
   QWidget* Outer() const;  // the window that is shown and hidden: this or its MDI frame
 
   TFormKind kind_;
   QMdiSubWindow* subWindow_ = nullptr;
+  QScrollArea* scrollArea_ = nullptr;
+  QSize keptSize_;  // valid once KeepFormSize was called
 };

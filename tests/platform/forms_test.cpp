@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -155,5 +156,45 @@ TEST_F(FormsTest, ScrollingClientAreaScrollsOnlyWhenTheWindowIsTooSmall) {
     // The right-hand edge of the controls can be brought into view.
     const QPoint right = panel->mapTo(scroll->viewport(), QPoint(panel->width() - 1, 0));
     EXPECT_LE(right.x(), scroll->viewport()->width());
+  }
+}
+
+// A window never opens larger than the room its screen leaves for windows,
+// nor does one that keeps its form size; where the room allows, each opens
+// at its form size, or larger where its controls need it. One placed partly
+// outside that room comes back into it.
+TEST_F(FormsTest, WindowsOpenWithinTheRoomTheScreenLeaves) {
+  const QRect room = frame->screen()->availableGeometry();
+  const QSize small(300, 200), large = room.size() + QSize(400, 300);
+  const struct {
+    QSize size;
+    bool kept;
+    QSize controls;  // the least room the controls need, if any
+    QSize opens;     // empty: the whole room
+  } cases[] = {
+      {small, false, {}, small}, {small, true, {}, small}, {small, false, {500, 400}, {500, 400}},
+      {large, false, {}, {}},    {large, true, {}, {}},    {small, false, large, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << (c.kept ? " kept " : " ") << c.controls.width());
+    auto form = std::make_unique<TForm>(TFormKind::StayOnTop, frame.get(), "PlacedForm", "Placed", c.size);
+    if (c.kept) form->KeepFormSize();
+    auto* layout = new QHBoxLayout(form->ScrollingClientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QWidget;
+    if (c.controls.isValid()) panel->setMinimumSize(c.controls);
+    layout->addWidget(panel);
+    form->move(room.right() - 100, room.bottom() - 100);
+    form->ShowForm();
+    QApplication::processEvents();
+    const QRect outer = form->frameGeometry();
+    EXPECT_TRUE(room.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << " x "
+                                      << outer.height();
+    if (c.opens.isEmpty())
+      EXPECT_EQ(outer.size(), room.size());
+    else
+      EXPECT_EQ(form->size(), c.opens);
+    // A kept size stays what the user cannot change.
+    EXPECT_EQ(form->minimumSize() == form->maximumSize(), c.kept);
   }
 }

@@ -46,7 +46,7 @@ TEventForm::TEventForm(QWidget* owner) : TForm(TFormKind::Normal, owner, "EventF
   PageControl->addTab(NewControl<QWidget>("PlotTabSheet"), "Plot");
   PageControl->addTab(EventDataSG, "Events");
 
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addLayout(top);
   root->addWidget(PageControl, 1);
 }

@@ -77,7 +77,7 @@ TRotorForm::TRotorForm(QWidget* owner)
   auto* body = new QHBoxLayout;
   body->addWidget(InfoGroup);
   body->addWidget(PageControl, 1);
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(TopPanel);
   root->addLayout(body, 1);
   BuildMenus();

@@ -83,7 +83,7 @@ TStimulationForm::TStimulationForm(QWidget* owner, const TStimulationFormLook& l
   auto* body = new QHBoxLayout;
   body->addWidget(BuildParameterPanel(look));
   body->addWidget(PageControl, 1);
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(TopPanel);
   root->addLayout(body, 1);
   BuildMenus(look);

@@ -61,7 +61,7 @@ TTailForm::TTailForm(QWidget* owner)
   results->addWidget(InfoSG);
   results->addWidget(ResultsSG);
   results->addWidget(BuildChartPanel(), 1);
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(HeaderPanel);
   root->addWidget(BuildTracePanel(), 3);
   root->addLayout(results, 2);

@@ -46,7 +46,7 @@ QLabel* Heading(const char* name, const QString& text) {
 
 TSummaryForm::TSummaryForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "SummaryForm", "Summary", {1024, 720}) {
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(BuildTopBar());
   auto* body = new QHBoxLayout;
   body->addWidget(BuildOrganizer());

@@ -74,7 +74,7 @@ TCircadianForm::TCircadianForm(QWidget* owner)
   CChart->setToolTip(
       "Actogram: drag across the activity onsets to draw the phase line; or with the keys: arrows place its "
       "start, Enter starts it, arrows move its end, Enter ends it");
-  auto* root = new QHBoxLayout(this);
+  auto* root = new QHBoxLayout(ScrollingClientArea());
   root->addLayout(left, 0);
   root->addWidget(CChart, 1);
 

@@ -45,8 +45,8 @@ void SetUpChart(TChart& chart, const char* bottomTitle, double bottomMinimum, do
 TFreezForm::TFreezForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "FreezForm", "Freezing Behavior", {900, 640}) {
   // The window keeps its size, so the table and the charts keep their room.
-  setFixedSize(size());
-  auto* row = new QHBoxLayout(this);
+  KeepFormSize();
+  auto* row = new QHBoxLayout(ScrollingClientArea());
   row->addWidget(BuildLeftPanel());
   row->addWidget(BuildChartPanel(), 1);
 }

@@ -93,7 +93,7 @@ bool Refused(const std::string& problem) {
 
 TBWFilterForm::TBWFilterForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "BWFilterForm", "Butterworth Filter", {800, 600}) {
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   BuildToolBar();
   BuildFilterPanel();
   root->addWidget(ToolBar1);

@@ -82,7 +82,7 @@ TInfoForm::TInfoForm(QWidget* owner)
   for (TResult* result : {&Subject.FirstResult, &Subject.SecondResult, &Subject.ThirdResult})
     result->States.resize(3);
 
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(BuildToolBar());
   PageControl = NewControl<QTabWidget>("PageControl");
   PageControl->addTab(BuildGeneralPage(), "General Information");

@@ -20,7 +20,7 @@ TSInfoForm::TSInfoForm(QWidget* owner)
   SG->SetFixedRows(1);
   SG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SG->setToolTip("Scoring parameters of the epoch");
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingClientArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(SG);
 }

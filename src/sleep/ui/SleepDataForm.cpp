@@ -29,6 +29,9 @@ namespace {
 
 constexpr QSize kWindowSize(1280, 600);
 constexpr int kExpandedHeight = 240;
+// The page image never gets narrower than its 120 cells and a margin on each
+// side, nor too low to read: on a smaller screen the window scrolls instead.
+constexpr QSize kLeastPageSize(kPageColumns + 2 * 10, 120);
 
 // Controls of this window never take the keyboard focus, so that every key
 // reaches the window's key handler, arrows and space included.
@@ -63,15 +66,16 @@ void PaintNavy(QWidget* panel) {
 
 TSleepDataForm::TSleepDataForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "SleepDataForm", "Original Sleep Data Plot", kWindowSize) {
-  setFixedSize(kWindowSize);
+  KeepFormSize();
   setFocusPolicy(Qt::StrongFocus);
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
   BuildToolBar();
   BuildExpandedPanel();
   CompressedImage = NewUnfocused<TPaintBox>("CompressedImage");
   CompressedImage->setToolTip("The page: 120 epochs of 10 s, coloured by state");
+  CompressedImage->setMinimumSize(kLeastPageSize);
   CompressedImage->OnPaint = [this](QPainter& painter) { PaintPage(painter); };
   BuildTrackPanel();
   auto* toolBar = findChild<QWidget*>("ToolBar");
@@ -117,13 +121,16 @@ void TSleepDataForm::BuildExpandedPanel() {
   PSegmentLabel = NewControl<QLabel>("PSegmentLabel", ExpandedImage);
   CSegmentLabel = NewControl<QLabel>("CSegmentLabel", ExpandedImage);
   NSegmentLabel = NewControl<QLabel>("NSegmentLabel", ExpandedImage);
-  const int thirds = kWindowSize.width() / 3;
-  int third = 0;
   for (QLabel* label : {PSegmentLabel, CSegmentLabel, NSegmentLabel}) {
     PaintNavy(label);
     label->setToolTip("Epoch number within its hour");
-    label->move(third++ * thirds + 30, 6);
   }
+  // Each label stands 30 pixels into its third of the image, however wide.
+  OnEvent(ExpandedImage, QEvent::Resize, [this] {
+    int third = 0;
+    for (QLabel* label : {PSegmentLabel, CSegmentLabel, NSegmentLabel})
+      label->move(third++ * ExpandedImage->width() / 3 + 30, 6);
+  });
 }
 
 void TSleepDataForm::BuildTrackPanel() {
@@ -237,6 +244,9 @@ void TSleepDataForm::ShowPosition() {
   settingBars_ = false;
   CurrentStaticText->setText(
       QString::fromStdString(EpochTimeText(CurrentEpoch, SleepScoreForm->PFile.EpochSeconds)));
+  // Where the window scrolls, the cell being scored stays in view.
+  const int cell = PageCellMargin(CompressedImage->width()) + kCellWidth * PositionOnPage(shown);
+  ScrollIntoView(CompressedImage, QRect(cell, 0, kCellWidth, CompressedImage->height()));
 }
 
 void TSleepDataForm::ShowSegmentInfo() {

@@ -114,7 +114,7 @@ void SetUpChart(TChart& chart, TLineSeries& series, const char* title, const QCo
 
 TSleepScoreForm::TSleepScoreForm(QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}) {
-  auto* root = new QVBoxLayout(this);
+  auto* root = new QVBoxLayout(ScrollingClientArea());
   BuildCommandPanel();
   PageControl1 = NewControl<QTabWidget>("PageControl1");
   TabSheet1 = BuildSummaryPage();
