@@ -293,8 +293,9 @@ TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
 TEST_F(CircadianFormTest, EveryActiveBinShowsABarOfItsHeightRoundedUp) {
   // The sample a new user opens, in a window wide enough that every 5-minute
   // bin has columns of its own to measure, and as low as the window goes.
-  form->resize(3200, 200);
   ClickAsUser(MainForm->CircadianBitBtn);
+  // Sized once shown: showing fits a window to the screen.
+  form->resize(3200, 200);
   dialogs.AnswerFile(QString::fromStdString((std::filesystem::path(MUROVAN_SAMPLES_DIR) / "circadian.ira").string()));
   ClickAsUser(MainForm->FileOpenBitBtn);
   QApplication::processEvents();
