@@ -1,11 +1,11 @@
 #include "events/ui/StimulationForm.h"
 
-#include "app/MainForm.h"
 #include "events/model/EventBlocks.h"
 #include "events/ui/EventGrid.h"
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
@@ -312,14 +312,14 @@ void TStimulationForm::ShowTable(TResultGrid* grid, const TTextTable& table) {
 void TStimulationForm::ShowRecordList() { ShowTable(RecordListSG, BuildStimulationRecordList(Daq(), look_.RecordCols, 500)); }
 
 void TStimulationForm::SaveResultstoExcelFile1Click() {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = windowTitle() + ".xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
 }
 
 void TStimulationForm::SaveResultstoTextFile1Click() {
-  SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, windowTitle() + ".txt");
+  SaveGridAsTextFile(SharedSaveDialog(), *ResultsSG, windowTitle() + ".txt");
 }
 
 void TStimulationForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }
