@@ -442,10 +442,11 @@ TEST_F(PlotConfigFormTest, CallerCodesPickTheirSeriesAndCallBackOnlyWhereTheyHav
     ClickAsUser(dialog.OKButton);
     EXPECT_EQ(chart.Title.Text, QStringList{QString("Code %1").arg(c.code)});
     EXPECT_EQ(callLog, c.callBack ? std::vector<std::string>{c.callBack} : std::vector<std::string>{});
-    if (c.selected)
+    if (c.selected) {
       EXPECT_EQ(named.at(c.selected)->SeriesColor(), QColor(1, 2, c.code));
-    else if (c.code != 9)
+    } else if (c.code != 9) {
       EXPECT_EQ(Snapshot(chart, AllSeries()).mid(seriesBefore.size() - 3), seriesBefore.mid(seriesBefore.size() - 3));
+    }
   }
 }
 
