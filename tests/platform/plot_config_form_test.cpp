@@ -439,10 +439,11 @@ TEST_F(PlotConfigFormTest, CallersListTheirSeriesAndAreCalledBackOnlyWhereTheyRe
     ClickAsUser(dialog.OKButton);
     EXPECT_EQ(chart.Title.Text, QStringList{c.caller});
     EXPECT_EQ(callLog, c.redraw ? std::vector<std::string>{c.redraw} : std::vector<std::string>{});
-    if (c.selected)
+    if (c.selected) {
       EXPECT_EQ(named.at(c.selected)->SeriesColor(), QColor(1, 2, blue));
-    else if (std::string(c.table) != "activity")
+    } else if (std::string(c.table) != "activity") {
       EXPECT_EQ(Snapshot(chart, AllSeries()).mid(seriesBefore.size() - 3), seriesBefore.mid(seriesBefore.size() - 3));
+    }
   }
 }
 
