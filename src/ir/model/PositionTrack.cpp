@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 #include "common/LargeBuffer.h"
 #include "ir/model/BeamDecoding.h"
 #include "ir/model/SubjectData.h"
