@@ -8,8 +8,8 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/FilterTestSignal.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/FilterTestSignal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/filters/FilterTestSignal.h"
+#include "common/signal/FilterTestSignal.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"

@@ -1,8 +1,8 @@
-#include "sleep/filters/BWBPF.h"
-#include "sleep/filters/BWBSF.h"
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/BWHPF.h"
-#include "sleep/filters/BWLPF.h"
+#include "common/signal/BWBPF.h"
+#include "common/signal/BWBSF.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/BWHPF.h"
+#include "common/signal/BWLPF.h"
 
 #include <gtest/gtest.h>
 
