@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "ir/file/BlockSizeRule.h"
+#include "ir/model/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
-#include "ir/file/ProtocolMode.h"
+#include "ir/model/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
 
 namespace {

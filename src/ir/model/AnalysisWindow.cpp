@@ -1,4 +1,4 @@
-#include "ir/file/AnalysisWindow.h"
+#include "ir/model/AnalysisWindow.h"
 
 #include "ir/file/RecordingTimes.h"
 
