@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "sleep/TestFolder.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 #include "sleep/file/ScoreFileName.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/LittleEndian.h"
 #include "common/StartWords.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 TEventFileHeader ParseEventFileHeader(const uint8_t* bytes) {
   namespace at = EventFileOffset;

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/LittleEndian.h"
-#include "sleep/file/FileHandle.h"
+#include "common/FileHandle.h"
 #include "sleep/file/PiezoFileInfo.h"
 
 namespace {

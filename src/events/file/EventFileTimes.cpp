@@ -1,7 +1,7 @@
 #include "events/file/EventFileTimes.h"
 
 #include "common/NumberText.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 #include "sleep/file/PiezoFileInfo.h"
 
 TEventFileTimes EventFileTimesOf(const TEventFileHeader& header, int32_t recordingSeconds) {

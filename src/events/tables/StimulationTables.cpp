@@ -4,7 +4,7 @@
 
 #include "common/NumberText.h"
 #include "events/file/EventFileTimes.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 TTextTable BuildStimulationFileInfo(const std::string& fileName, const std::string& protocol,
                                     const TStimulationFile& file, int recordCount) {

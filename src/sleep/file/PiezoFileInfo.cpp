@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <new>
 #include <system_error>
 
-#include "sleep/file/DayDateTime.h"
-#include "sleep/file/FileHandle.h"
+#include "common/DayDateTime.h"
+#include "common/FileHandle.h"
 #include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
 

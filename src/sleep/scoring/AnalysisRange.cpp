@@ -1,6 +1,6 @@
 #include "sleep/scoring/AnalysisRange.h"
 
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 int64_t SecondsOf(const TLengthParts& span) {
   return ((int64_t(span.Days) * 24 + span.Hours) * 60 + span.Minutes) * 60 + span.Seconds;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/NumberText.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 #include "sleep/scoring/ScoreRange.h"
 #include "sleep/ui/SleepScoreForm.h"
 
