@@ -7,7 +7,7 @@
 
 #include "common/LittleEndian.h"
 #include "common/FileHandle.h"
-#include "sleep/file/PiezoFileInfo.h"
+#include "common/FileName.h"
 
 namespace {
 

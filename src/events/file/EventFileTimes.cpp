@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/DayDateTime.h"
-#include "sleep/file/PiezoFileInfo.h"
+#include "common/LengthParts.h"
 
 TEventFileTimes EventFileTimesOf(const TEventFileHeader& header, int32_t recordingSeconds) {
   TEventFileTimes times;
