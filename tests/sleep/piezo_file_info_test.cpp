@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "sleep/TestFolder.h"
 #include "common/DayDateTime.h"
+#include "sleep/TestFolder.h"
 #include "sleep/file/ScoreFileName.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <new>
 #include <system_error>
 
-#include "common/LittleEndian.h"
 #include "common/FileHandle.h"
 #include "common/FileName.h"
+#include "common/LittleEndian.h"
 
 namespace {
 

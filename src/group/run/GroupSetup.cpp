@@ -1,7 +1,7 @@
 #include "group/run/GroupSetup.h"
 
-#include "common/NumberText.h"
 #include "common/Duration.h"
+#include "common/NumberText.h"
 #include "ir/model/LocomotionAnalysis.h"
 
 #include <initializer_list>

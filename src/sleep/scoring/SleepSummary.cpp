@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/NumberText.h"
 #include "common/DayDateTime.h"
+#include "common/NumberText.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "app/MainForm.h"
 #include "app/PlotConfigForm.h"
+#include "common/DayDateTime.h"
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "common/DayDateTime.h"
 #include "sleep/scoring/ScoreRange.h"
 #include "sleep/ui/SleepScoreForm.h"
 
