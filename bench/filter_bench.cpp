@@ -8,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "sleep/filters/BWBPF.h"
-#include "sleep/filters/BWBSF.h"
-#include "sleep/filters/BWHPF.h"
-#include "sleep/filters/BWLPF.h"
+#include "common/signal/BWBPF.h"
+#include "common/signal/BWBSF.h"
+#include "common/signal/BWHPF.h"
+#include "common/signal/BWLPF.h"
 #include "support/BenchRecordings.h"
 #include "support/PeakMemory.h"
 

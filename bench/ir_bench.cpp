@@ -20,11 +20,11 @@
 
 #include "app/Windows.h"
 #include "ir/circadian/CircadianBinning.h"
-#include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
-#include "ir/file/ProtocolMode.h"
+#include "ir/model/BlockSizeRule.h"
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionAnalysis.h"
+#include "ir/model/ProtocolMode.h"
 #include "ir/tables/ResultTables.h"
 #include "ir/tables/SummaryLayout.h"
 #include "ir/ui/IRForm.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "fixtures/IraWriter.h"
-#include "ir/file/AnalysisWindow.h"
-#include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
-#include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
+#include "ir/model/AnalysisWindow.h"
+#include "ir/model/BlockSizeRule.h"
 #include "ir/model/LocomotionAnalysis.h"
+#include "ir/model/ProtocolMode.h"
 #include "ir/tables/ResultTables.h"
 #include "support/FuzzFile.h"
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "common/DayDateTime.h"
 #include "sleep/TestFolder.h"
-#include "sleep/file/DayDateTime.h"
 #include "sleep/file/ScoreFileName.h"
 
 namespace {

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "common/HeaderFields.h"
+
 // The event recordings' file family (.stm, .evt, .rot, .sgg): a 12-byte lead
 // block, a 500-byte header laid out like the full piezo header, then the
 // body from byte 512. docs/file-formats.md describes it.
 
 inline constexpr int32_t kEventFileVersion = 0x10001;
-inline constexpr int kEventLeadBlockSize = 12;
-inline constexpr int32_t kEventHeaderSize = 500;
+inline constexpr int kEventLeadBlockSize = kLeadBlockSize;
+inline constexpr int32_t kEventHeaderSize = kFullHeaderSize;
 inline constexpr int kEventBodyOffset = kEventLeadBlockSize + kEventHeaderSize;  // 512
 
 // The header's type code (file byte 12) names the kind of recording.
@@ -21,23 +23,23 @@ enum class TEventFileType : char {
 
 // Field offsets from the start of the file.
 namespace EventFileOffset {
-inline constexpr int Version = 4;
-inline constexpr int HeaderSize = 8;
-inline constexpr int Type = 12;
-inline constexpr int Scale = 16;
-inline constexpr int SamplesPerSecond = 20;
-inline constexpr int BytesPerSample = 24;
-inline constexpr int StartWords = 28;  // second, minute, hour, day, month, year
-inline constexpr int LaneMask = 52;
-inline constexpr int Subject = 56;
-inline constexpr int Researcher = 88;
-inline constexpr int Experiment = 120;
-inline constexpr int Comment = 152;
-inline constexpr int RecordingSeconds = 408;
+inline constexpr int Version = LeadField::Version;
+inline constexpr int HeaderSize = LeadField::HeaderSize;
+inline constexpr int Type = kEventLeadBlockSize + HeaderField::Type;  // 12
+inline constexpr int Scale = kEventLeadBlockSize + HeaderField::Scale;
+inline constexpr int SamplesPerSecond = kEventLeadBlockSize + HeaderField::SamplesPerSecond;
+inline constexpr int BytesPerSample = kEventLeadBlockSize + HeaderField::SampleFormat;
+inline constexpr int StartWords = kEventLeadBlockSize + HeaderField::StartWords;
+inline constexpr int LaneMask = kEventLeadBlockSize + HeaderField::Word;
+inline constexpr int Subject = kEventLeadBlockSize + HeaderField::Subject;
+inline constexpr int Researcher = kEventLeadBlockSize + HeaderField::Researcher;
+inline constexpr int Experiment = kEventLeadBlockSize + HeaderField::Experiment;
+inline constexpr int Comment = kEventLeadBlockSize + HeaderField::LongText;
+inline constexpr int RecordingSeconds = kEventLeadBlockSize + HeaderField::Value;  // 408
 }  // namespace EventFileOffset
 
-inline constexpr int kEventNameWidth = 32;
-inline constexpr int kEventCommentWidth = 256;
+inline constexpr int kEventNameWidth = HeaderField::NameWidth;
+inline constexpr int kEventCommentWidth = HeaderField::LongTextWidth;
 
 // A body larger than this is refused before anything is allocated: 256 MiB
 // holds 33 million events or two weeks of a 100 Hz signal.

@@ -1,8 +1,8 @@
 #include "events/file/EventFileHeader.h"
 
+#include "common/DayDateTime.h"
 #include "common/LittleEndian.h"
 #include "common/StartWords.h"
-#include "sleep/file/DayDateTime.h"
 
 TEventFileHeader ParseEventFileHeader(const uint8_t* bytes) {
   namespace at = EventFileOffset;

@@ -5,9 +5,9 @@
 #include <new>
 #include <system_error>
 
+#include "common/FileHandle.h"
+#include "common/FileName.h"
 #include "common/LittleEndian.h"
-#include "sleep/file/FileHandle.h"
-#include "sleep/file/PiezoFileInfo.h"
 
 namespace {
 

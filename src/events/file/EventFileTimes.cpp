@@ -1,8 +1,8 @@
 #include "events/file/EventFileTimes.h"
 
+#include "common/DayDateTime.h"
+#include "common/LengthParts.h"
 #include "common/NumberText.h"
-#include "sleep/file/DayDateTime.h"
-#include "sleep/file/PiezoFileInfo.h"
 
 TEventFileTimes EventFileTimesOf(const TEventFileHeader& header, int32_t recordingSeconds) {
   TEventFileTimes times;

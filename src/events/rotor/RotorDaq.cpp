@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 
 void TLane::SetLaneCapacity(int32_t n) {
   Capacity = std::max(0, n);

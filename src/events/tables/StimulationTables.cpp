@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/DayDateTime.h"
 #include "common/NumberText.h"
 #include "events/file/EventFileTimes.h"
-#include "sleep/file/DayDateTime.h"
 
 TTextTable BuildStimulationFileInfo(const std::string& fileName, const std::string& protocol,
                                     const TStimulationFile& file, int recordCount) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 
 namespace {
 

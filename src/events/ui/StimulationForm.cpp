@@ -1,5 +1,6 @@
 #include "events/ui/StimulationForm.h"
 
+#include "common/FileName.h"
 #include "events/model/EventBlocks.h"
 #include "events/ui/EventGrid.h"
 #include "platform/BusyCursor.h"
@@ -11,7 +12,6 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/PiezoFileInfo.h"
 
 #include <QFile>
 #include <QGridLayout>

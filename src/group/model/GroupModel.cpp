@@ -1,6 +1,6 @@
 #include "group/model/GroupModel.h"
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "group/run/GroupSetup.h"
 
+#include "common/Duration.h"
 #include "common/NumberText.h"
-#include "ir/file/RecordingTimes.h"
 #include "ir/model/LocomotionAnalysis.h"
 
 #include <initializer_list>
@@ -124,7 +124,7 @@ TGroupSetup ValidateGroupSetup(const TGroupSetupInput& in, const TRecordingCheck
                        {row.LengthSeconds, "Length (Sec)", length}}))
       return setup;
     s.DataSeconds = length;
-    s.DelaySeconds = TimeSpanSeconds(days, hours, minutes, 0);
+    s.DelaySeconds = DurationSeconds(days, hours, minutes, 0);
     if (days < 0 || hours < 0 || minutes < 0) {
       Refuse(setup, "Analysis delay is negative in file: " + row.FileName);
       continue;

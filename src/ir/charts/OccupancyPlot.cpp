@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 #include "ir/model/Grid.h"
 
 namespace {

@@ -8,14 +8,6 @@ int Low16(int32_t v) { return int(uint32_t(v) & 0xFFFF); }
 
 }  // namespace
 
-TTimeSpanParts SplitTimeSpan(int64_t s) {
-  return {s / 86400, int((s / 3600) % 24), int((s / 60) % 60), int(s % 60)};
-}
-
-int64_t TimeSpanSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
-  return ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
-}
-
 bool ValidRecordingStart(const IRFileHeader& h) {
   const int y = Low16(h.Year), m = Low16(h.Month), d = Low16(h.Day);
   if (!IsValidDate(y, m, d)) return false;
@@ -26,12 +18,11 @@ TRecordingTimes ComputeRecordingTimes(const IRFileHeader& h, int64_t recordingSe
   TRecordingTimes t;
   t.StartDate = {Low16(h.Year), Low16(h.Month), Low16(h.Day)};
   t.StartTime = {Low16(h.Hour), Low16(h.Minute), Low16(h.Second)};
-  t.Length = SplitTimeSpan(recordingSeconds);
-  t.StartSecondOfDay = int32_t(TimeSpanSeconds(0, t.StartTime.Hour, t.StartTime.Minute, t.StartTime.Second));
-  const int64_t end = t.StartSecondOfDay + recordingSeconds;
-  t.EndDate = CivilFromDays(DaysFromCivil(t.StartDate.Year, t.StartDate.Month, t.StartDate.Day) + end / 86400);
-  const TTimeSpanParts clock = SplitTimeSpan(end % 86400);
-  t.EndTime = {clock.Hours, clock.Minutes, clock.Seconds};
+  t.Length = SplitDuration(recordingSeconds);
+  t.StartSecondOfDay = int32_t(DurationSeconds(0, t.StartTime.Hour, t.StartTime.Minute, t.StartTime.Second));
+  const TDurationParts end = SplitDuration(t.StartSecondOfDay + recordingSeconds);
+  t.EndDate = CivilFromDays(DaysFromCivil(t.StartDate.Year, t.StartDate.Month, t.StartDate.Day) + end.Days);
+  t.EndTime = {end.Hours, end.Minutes, end.Seconds};
   return t;
 }
 
@@ -47,7 +38,7 @@ std::string FormatClock(const TClockTime& t) {
   return text;
 }
 
-std::string FormatRecordingLength(const TTimeSpanParts& l) {
+std::string FormatRecordingLength(const TDurationParts& l) {
   char text[64];
   std::snprintf(text, sizeof text, "%2lld Day:%2d:%2d:%2d", (long long)l.Days, l.Hours, l.Minutes, l.Seconds);
   return text;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ir/file/AnalysisWindow.h"
+#include "ir/model/AnalysisWindow.h"
 #include "ir/model/LocomotionAnalysis.h"
 
 struct TSubjectData;

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/stats/Statistics.h"
 #include "common/LargeBuffer.h"
+#include "common/stats/Statistics.h"
 #include "ir/model/BeamDecoding.h"
 #include "ir/model/SubjectData.h"
 

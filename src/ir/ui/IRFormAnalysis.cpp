@@ -3,7 +3,7 @@
 #include "ir/ui/IRForm.h"
 
 #include "app/MainForm.h"
-#include "ir/file/RecordingTimes.h"
+#include "common/Duration.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
 #include "platform/Progress.h"
@@ -55,9 +55,9 @@ TLocomotionRequest TIRForm::AnalysisRequest() const {
   request.BlockHours = BlockSizeHourUpDown->Position();
   request.BlockMinutes = BlockSizeMinUpDown->Position();
   request.BlockSeconds = BlockSizeSecUpDown->Position();
-  request.DelaySeconds = TimeSpanSeconds(DelayDayUpDown->Position(), DelayHourUpDown->Position(),
+  request.DelaySeconds = DurationSeconds(DelayDayUpDown->Position(), DelayHourUpDown->Position(),
                                          DelayMinUpDown->Position(), DelaySecUpDown->Position());
-  request.AnalysisSeconds = TimeSpanSeconds(AnalysisDayUpDown->Position(), AnalysisHourUpDown->Position(),
+  request.AnalysisSeconds = DurationSeconds(AnalysisDayUpDown->Position(), AnalysisHourUpDown->Position(),
                                             AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position());
   request.MetalTop = CageTopCheckBox->isChecked();
   request.Driven = DrivenByGroup();

@@ -7,10 +7,10 @@
 #include "app/ExpInfoForm.h"
 #include "common/Cp1252.h"
 #include "group/ui/SummaryForm.h"
-#include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
-#include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
+#include "ir/model/BlockSizeRule.h"
+#include "ir/model/ProtocolMode.h"
 #include "ir/ui/FreezForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
@@ -176,7 +176,7 @@ void TIRForm::SetProtocolMode() {
 }
 
 void TIRForm::ShowRecordingLength() {
-  const TTimeSpanParts length = SplitTimeSpan(SubjectData.RecordingSeconds);
+  const TDurationParts length = SplitDuration(SubjectData.RecordingSeconds);
   DataDayUpDown->SetPosition(int16_t(length.Days));
   DataHourUpDown->SetPosition(int16_t(length.Hours));
   DataMinUpDown->SetPosition(int16_t(length.Minutes));
@@ -216,7 +216,7 @@ void TIRForm::InitAnalysisWindow() {
   DelaySeconds = 0;
   for (TUpDown* u : {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}) u->SetPosition(0);
   AnalysisSeconds = SubjectData.RecordingSeconds - DelaySeconds;
-  const TTimeSpanParts length = SplitTimeSpan(AnalysisSeconds);
+  const TDurationParts length = SplitDuration(AnalysisSeconds);
   AnalysisDayUpDown->SetPosition(int16_t(length.Days));
   AnalysisHourUpDown->SetPosition(int16_t(length.Hours));
   AnalysisMinUpDown->SetPosition(int16_t(length.Minutes));

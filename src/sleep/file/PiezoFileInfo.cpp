@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ void SetDates(const TPiezoHeader& header, int lengthSeconds, TPiezoFileInfo& inf
 }
 
 }  // namespace
-
-TLengthParts SplitLength(int seconds) {
-  return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
-}
 
 TPiezoFileInfo MakePiezoFileInfo(const std::string& piezoPath, const TPiezoHeader& header,
                                  const TPFile& file, int32_t fileVersion) {

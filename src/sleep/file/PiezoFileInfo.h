@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "common/FileName.h"
+#include "common/LengthParts.h"
 #include "sleep/file/PFile.h"
 #include "sleep/file/PiezoHeader.h"
-
-// A length in seconds split into days, hours, minutes and seconds.
-struct TLengthParts {
-  int Days = 0, Hours = 0, Minutes = 0, Seconds = 0;
-};
-TLengthParts SplitLength(int seconds);
 
 // What the sleep score window shows about a loaded recording.
 struct TPiezoFileInfo {

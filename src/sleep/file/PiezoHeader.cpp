@@ -15,23 +15,25 @@ int32_t BytesPerSampleOf(int32_t format) {
   return magnitude > INT32_MAX ? 0 : int32_t(magnitude);
 }
 
+namespace at = HeaderField;
+
 void SetCommonFields(TPiezoHeader& header, const uint8_t* bytes) {
-  header.Type = char(bytes[0]);
-  header.SamplesPerSecond = ReadI32(bytes + 8);
-  header.SampleFormat = ReadI32(bytes + 12);
+  header.Type = char(bytes[at::Type]);
+  header.SamplesPerSecond = ReadI32(bytes + at::SamplesPerSecond);
+  header.SampleFormat = ReadI32(bytes + at::SampleFormat);
   header.BytesPerSample = BytesPerSampleOf(header.SampleFormat);
-  ReadStartWords(header, bytes + 16);
+  ReadStartWords(header, bytes + at::StartWords);
 }
 
 void SetFullFields(TPiezoHeader& header, const uint8_t* bytes) {
   SetCommonFields(header, bytes);
-  header.Word = ReadU16(bytes + 40);
-  header.Subject = ReadText(bytes + 44, 32);
-  header.Researcher = ReadText(bytes + 76, 32);
-  header.Experiment = ReadText(bytes + 108, 32);
-  header.LongText = ReadText(bytes + 140, 256);
-  header.Value = ReadI32(bytes + 396);
-  header.ShortText = ReadText(bytes + 400, 100);
+  header.Word = ReadU16(bytes + at::Word);
+  header.Subject = ReadText(bytes + at::Subject, at::NameWidth);
+  header.Researcher = ReadText(bytes + at::Researcher, at::NameWidth);
+  header.Experiment = ReadText(bytes + at::Experiment, at::NameWidth);
+  header.LongText = ReadText(bytes + at::LongText, at::LongTextWidth);
+  header.Value = ReadI32(bytes + at::Value);
+  header.ShortText = ReadText(bytes + at::ShortText, at::ShortTextWidth);
 }
 
 }  // namespace
@@ -64,15 +66,15 @@ void SetOldPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
 
 void SetShortPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
   SetCommonFields(header, bytes);
-  header.Scale = ReadF32(bytes + 4);
+  header.Scale = ReadF32(bytes + at::Scale);
 }
 
 void SetFullPiezoHeader(TPiezoHeader& header, const uint8_t* bytes) {
   SetFullFields(header, bytes);
-  header.Scale = ReadF32(bytes + 4);
+  header.Scale = ReadF32(bytes + at::Scale);
 }
 
 void SetFullPiezoHeaderIntScale(TPiezoHeader& header, const uint8_t* bytes) {
   SetFullFields(header, bytes);
-  header.Scale = ReadI32(bytes + 4);
+  header.Scale = ReadI32(bytes + at::Scale);
 }

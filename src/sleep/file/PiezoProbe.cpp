@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/HeaderFields.h"
 #include "common/LittleEndian.h"
 #include "sleep/file/PiezoHeader.h"
 
@@ -25,7 +26,7 @@ TPiezoProbe ProbePiezoFile(const std::string& path) {
     return probe;
   }
   probe.LeadBlockRead = size >= kPiezoLeadBlockSize;
-  if (probe.LeadBlockRead) probe.Version = ReadI32(bytes.data() + 4);
+  if (probe.LeadBlockRead) probe.Version = ReadI32(bytes.data() + LeadField::Version);
   probe.Problem = PiezoHeaderProblem(size, probe.Version);
   if (probe.Problem.empty()) {
     probe.HeaderRead = true;

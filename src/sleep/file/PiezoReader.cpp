@@ -8,8 +8,9 @@
 #include <new>
 #include <system_error>
 
-#include "sleep/file/DayDateTime.h"
-#include "sleep/file/FileHandle.h"
+#include "common/DayDateTime.h"
+#include "common/FileHandle.h"
+#include "common/HeaderFields.h"
 #include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
 
@@ -83,7 +84,7 @@ TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& heade
   std::array<uint8_t, kPiezoLeadBlockSize + kPiezoFullHeaderSize> head{};
   if (fileSize >= kPiezoLeadBlockSize && !ReadAt(f.get(), 0, head.data(), kPiezoLeadBlockSize))
     return Refused("Cannot read piezo file.");
-  const int32_t version = ReadI32(head.data() + 4);
+  const int32_t version = ReadI32(head.data() + LeadField::Version);
   const std::string problem = PiezoHeaderProblem(fileSize, version);
   if (!problem.empty()) return Refused(problem);
   const int headerLength = PiezoHeaderLength(version);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/FileCommit.h"
-#include "sleep/file/FileHandle.h"
+#include "common/FileHandle.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "sleep/scoring/AnalysisRange.h"
 
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
+#include "common/Duration.h"
 
 int64_t SecondsOf(const TLengthParts& span) {
-  return ((int64_t(span.Days) * 24 + span.Hours) * 60 + span.Minutes) * 60 + span.Seconds;
+  return DurationSeconds(span.Days, span.Hours, span.Minutes, span.Seconds);
 }
 
 bool SetAnalysisRange(TScores& scores, int dataSeconds, const TPiezoHeader& header, const TLengthParts& delay,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sleep/file/PiezoFileInfo.h"
+#include "common/LengthParts.h"
 #include "sleep/file/PiezoHeader.h"
 #include "sleep/scoring/Scores.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 #include "sleep/file/ScoreFile.h"
 
 namespace {

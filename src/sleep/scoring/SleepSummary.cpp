@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/DayDateTime.h"
 #include "common/NumberText.h"
-#include "sleep/file/DayDateTime.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "sleep/ui/BWFilterForm.h"
 
-#include "platform/Controls.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/FilterTestSignal.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Conversions.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/FilterTestSignal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

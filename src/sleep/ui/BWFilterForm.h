@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/signal/BWBPF.h"
+#include "common/signal/BWBSF.h"
+#include "common/signal/BWHPF.h"
+#include "common/signal/BWLPF.h"
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
-#include "sleep/filters/BWBPF.h"
-#include "sleep/filters/BWBSF.h"
-#include "sleep/filters/BWHPF.h"
-#include "sleep/filters/BWLPF.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 // its copies and metafile saves.
 #include "sleep/ui/InfoForm.h"
 
+#include "common/DayDateTime.h"
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
@@ -9,7 +10,6 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/DayDateTime.h"
 #include "sleep/scoring/ScoreRange.h"
 #include "sleep/ui/SleepScoreForm.h"
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "common/Duration.h"
+
 std::string EpochTimeText(int epoch, int epochSeconds) {
-  const int64_t t = int64_t(epoch) * epochSeconds;
-  return std::to_string(t / 86400) + " Day " + std::to_string(t / 3600 % 24) + " Hour " +
-         std::to_string(t / 60 % 60) + " Mim " + std::to_string(t % 60) + " Sec";
+  const TDurationParts t = SplitDuration(int64_t(epoch) * epochSeconds);
+  return std::to_string(t.Days) + " Day " + std::to_string(t.Hours) + " Hour " + std::to_string(t.Minutes) +
+         " Mim " + std::to_string(t.Seconds) + " Sec";
 }

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "ir/file/BlockSizeRule.h"
 #include "ir/file/IRLoader.h"
-#include "ir/file/ProtocolMode.h"
 #include "ir/file/RecordingTimes.h"
+#include "ir/model/BlockSizeRule.h"
+#include "ir/model/ProtocolMode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sleep/filters/FilterTestSignal.h"
+#include "common/signal/FilterTestSignal.h"
 
 #include "common/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "ir/file/BlockSizeRule.h"
+#include "ir/model/BlockSizeRule.h"
 
 TBlockSize DefaultBlockSize(int64_t L, const std::string& protocol) {
   TBlockSize b;

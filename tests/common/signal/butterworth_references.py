@@ -2,7 +2,7 @@
 """Reference values for butterworth_test.cpp, computed once with scipy.signal
 (Debian's python3-scipy 1.10) and pasted into the test:
 
-    /usr/bin/python3 tests/sleep/filters/butterworth_references.py
+    /usr/bin/python3 tests/common/signal/butterworth_references.py
 
 For each of the filter window's default designs it prints the transfer
 function's numerator and denominator (whole filter, ascending powers of z^-1)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sleep/filters/BWSecondOrderCascade.h"
+#include "common/signal/BWSecondOrderCascade.h"
 
 // Butterworth low-pass filter: Design, then Filter arrays in place. Each
 // Design starts the filter from rest.

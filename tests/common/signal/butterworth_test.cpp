@@ -1,8 +1,8 @@
-#include "sleep/filters/BWBPF.h"
-#include "sleep/filters/BWBSF.h"
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/BWHPF.h"
-#include "sleep/filters/BWLPF.h"
+#include "common/signal/BWBPF.h"
+#include "common/signal/BWBSF.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/BWHPF.h"
+#include "common/signal/BWLPF.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ constexpr int kStride = 5;
 
 // The filter window's default designs at 128 samples per second, computed by
 // scipy.signal.butter and sosfilt of the same designs:
-//   /usr/bin/python3 tests/sleep/filters/butterworth_references.py
+//   /usr/bin/python3 tests/common/signal/butterworth_references.py
 const TReference kLowPass = {
     {0.0061776299917659944, 0.049421039934127955, 0.17297363976944785, 0.3459472795388957, 0.4324340994236196, 0.3459472795388957, 0.17297363976944785, 0.049421039934127955, 0.0061776299917659944},
     {1.0, -0.49687561179267165, 1.1605984558847657, -0.3802078209417583, 0.3411151484959944, -0.06645784181041488, 0.025302479943051848, -0.0022237427288056715, 0.00022221084193270511},

@@ -1,4 +1,4 @@
-#include "app/stats/Statistics.h"
+#include "common/stats/Statistics.h"
 
 #include <algorithm>
 #include <cmath>

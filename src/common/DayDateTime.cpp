@@ -1,4 +1,4 @@
-#include "sleep/file/DayDateTime.h"
+#include "common/DayDateTime.h"
 
 #include "common/Calendar.h"
 

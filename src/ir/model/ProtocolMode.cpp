@@ -1,4 +1,4 @@
-#include "ir/file/ProtocolMode.h"
+#include "ir/model/ProtocolMode.h"
 
 TProtocolMode ProtocolModeFor(const std::string& p) {
   if (p == "LOCO") return {true, 3, 3, TProtocolRadio::Locomotion, false};

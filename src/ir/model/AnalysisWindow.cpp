@@ -1,11 +1,11 @@
-#include "ir/file/AnalysisWindow.h"
+#include "ir/model/AnalysisWindow.h"
 
-#include "ir/file/RecordingTimes.h"
+#include "common/Duration.h"
 
 TAnalysisWindowCheck CheckAnalysisWindow(const TAnalysisRangeControls& c, int32_t recordRate,
                                          int32_t recordCount, int32_t entryRecord, bool summaryWindowActive) {
-  return CheckAnalysisSpan(TimeSpanSeconds(c.DelayDay, c.DelayHour, c.DelayMin, c.DelaySec),
-                           TimeSpanSeconds(c.LengthDay, c.LengthHour, c.LengthMin, c.LengthSec), recordRate,
+  return CheckAnalysisSpan(DurationSeconds(c.DelayDay, c.DelayHour, c.DelayMin, c.DelaySec),
+                           DurationSeconds(c.LengthDay, c.LengthHour, c.LengthMin, c.LengthSec), recordRate,
                            recordCount, entryRecord, summaryWindowActive);
 }
 

@@ -1,7 +1,7 @@
-#include "sleep/filters/BWFourthOrderCascade.h"
+#include "common/signal/BWFourthOrderCascade.h"
 
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/BWTerms.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/BWTerms.h"
 
 bool TBWFourthOrderCascade::DesignSections(int order, double sampleRate, double upperEdge, double lowerEdge,
                                            bool bandStop) {

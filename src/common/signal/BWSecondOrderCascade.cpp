@@ -1,7 +1,7 @@
-#include "sleep/filters/BWSecondOrderCascade.h"
+#include "common/signal/BWSecondOrderCascade.h"
 
-#include "sleep/filters/BWDesignCheck.h"
-#include "sleep/filters/BWTerms.h"
+#include "common/signal/BWDesignCheck.h"
+#include "common/signal/BWTerms.h"
 
 bool TBWSecondOrderCascade::DesignSections(int order, double sampleRate, double cutoff, bool highPass) {
   fs = sampleRate;

@@ -1,7 +1,7 @@
-#include "sleep/filters/BWDesignCheck.h"
+#include "common/signal/BWDesignCheck.h"
 
 #include "common/NumberText.h"
-#include "sleep/filters/BWTerms.h"
+#include "common/signal/BWTerms.h"
 
 #include <algorithm>
 #include <cmath>
