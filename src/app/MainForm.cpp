@@ -61,7 +61,7 @@ void Colour(QWidget* control, const QColor& colour, QPalette::ColorRole role) {
 
 }  // namespace
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm(TBeamSession& beamSession) : BeamSession(beamSession) {
   setObjectName("MainForm");
   setWindowTitle(TApplication::Title);
   resize(1327, 743);
@@ -178,6 +178,7 @@ void TMainForm::ResetTestFlags() {
   StartFlag = 1;
   SpareFlags[0] = SpareFlags[1] = 0;
   for (uint8_t& flag : TestFlags) flag = 0;
+  BeamSession.ListsPositions = false;
 }
 
 void TMainForm::LoadIRRecording(const QString& fileName) {
@@ -303,6 +304,7 @@ void TMainForm::FootFaultBitBtnClick() {
 
 void TMainForm::PainItchBitBtnClick() {
   TestFlags[7] = 1;
+  BeamSession.ListsPositions = true;
   IRForm->MakeVisible();
   OpenDialog.Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {

@@ -166,7 +166,8 @@ class PlotConfigFormTest : public ::testing::Test {
 
   QStringList families;
   TScriptedDialogs dialogs;
-  TIRDouble ir{nullptr};
+  TBeamSession beams;
+  TIRDouble ir{beams, nullptr};
   TInfoDouble info{nullptr};
   TIRForm* savedIR = nullptr;
   TInfoForm* savedInfo = nullptr;

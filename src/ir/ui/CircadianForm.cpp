@@ -3,7 +3,6 @@
 #include "ir/circadian/ActogramBars.h"
 #include "ir/circadian/CircadianBinning.h"
 #include "ir/circadian/PhaseShift.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
@@ -63,8 +62,8 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-TCircadianForm::TCircadianForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "CircadianForm", "Circadian Activity", {920, 640}) {
+TCircadianForm::TCircadianForm(TBeamSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "CircadianForm", "Circadian Activity", {920, 640}), Session(session) {
   auto* left = new QVBoxLayout;
   left->addWidget(BuildCommandPanel());
   left->addWidget(BuildTimePanel());
@@ -262,13 +261,13 @@ void TCircadianForm::ShowDayRows(int32_t rows) {
 }
 
 void TCircadianForm::PrepareCircadianData() {
-  const TSubjectData& s = IRForm->SubjectData;
+  const TSubjectData& s = Session.SubjectData;
   const int32_t L = s.RecordingSeconds;
   DataLengthDayUpDown->SetPosition(int16_t(std::min(L / 86400, 32767)));
   DataLengthHourUpDown->SetPosition(int16_t((L / 3600) % 24));
   DataLengthMinUpDown->SetPosition(int16_t((L / 60) % 60));
   DataLengthSecUpDown->SetPosition(int16_t(L % 60));
-  StartTimeLabel->setText("Recording Start Time: " + QString::fromStdString(IRForm->FileInfoSG->Cell(1, 2)));
+  StartTimeLabel->setText("Recording Start Time: " + QString::fromStdString(FormatClock(Session.Times().StartTime)));
   RecStartHourUpDown->SetPosition(int16_t(s.Header.Hour));
   RecStartMinUpDown->SetPosition(int16_t(s.Header.Minute));
   RecStartSecUpDown->SetPosition(int16_t(s.Header.Second));
@@ -288,9 +287,9 @@ void TCircadianForm::PrepareCircadianData() {
 }
 
 void TCircadianForm::BinLocomotionData() {
-  if (!IRForm->IsRecordingLoaded()) return;
+  if (!Session.IsRecordingLoaded()) return;
   PrepareCircadianData();
-  BinActivity(CircadianData, IRForm->SubjectData);
+  BinActivity(CircadianData, Session.SubjectData);
   ScaleActogram();
   Timer->SetEnabled(true);
   DataBinned = 1;

@@ -1,13 +1,13 @@
 // The locomotion window's controls, their ranges, defaults and places.
 #include "ir/ui/IRForm.h"
 
-#include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
 #include "platform/DateTimePickers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
+#include "platform/ZoneDefinitionBox.h"
 #include "platform/chart/Chart.h"
 #include "platform/plot3d/Plot3D.h"
 
