@@ -1,6 +1,7 @@
 // Calculate: the group run from the grids to the result pages.
 #include "group/ui/SummaryForm.h"
 
+#include "common/Duration.h"
 #include "common/NumberText.h"
 #include "group/run/GroupRun.h"
 #include "group/run/GroupSetup.h"
@@ -160,12 +161,10 @@ void TSummaryForm::ShowLastSubject(const TDataType& model, const TGroupAnalysis&
   request.WindowDelay = ClampToInt32(delay);
   request.WindowEnd = ClampToInt32(delay + last->AnalysisSeconds);
   request.Block = TBlockSize{BlockHourUpDown->Position(), BlockMinUpDown->Position(), 0};
-  request.Length = {TotalDayUpDown->Position(), TotalHourUpDown->Position(), TotalMinUpDown->Position(), 0};
+  request.LengthSeconds =
+      DurationSeconds(TotalDayUpDown->Position(), TotalHourUpDown->Position(), TotalMinUpDown->Position(), 0);
   request.TopBeams = analysis.Options.TopBeams;
-  // A light-dark test has no delay: the one shown stays. The delay is shown
-  // to the minute.
-  if (analysis.Options.Mode != TAnalysisMode::LightDark)
-    request.Delay = TTimeSpanParts{std::min<int64_t>(delay / 86400, INT16_MAX), int((delay / 3600) % 24),
-                                   int((delay / 60) % 60), 0};
+  // A light-dark test has no delay: the one shown stays.
+  if (analysis.Options.Mode != TAnalysisMode::LightDark) request.DelaySeconds = delay;
   Session.Ask(request);
 }

@@ -41,9 +41,9 @@ struct TBeamRequest {
   // its analysis is run with.
   std::string Path;
   int32_t WindowDelay = 0, WindowEnd = 0;
-  TTimeSpanParts Length;
+  int64_t LengthSeconds = 0;
   std::array<uint8_t, 8> TopBeams{};
-  std::optional<TTimeSpanParts> Delay;  // none: the delay shown stays
+  std::optional<int64_t> DelaySeconds;  // none: the delay shown stays
 };
 
 // The infrared-beam recording the windows share: the data, the file it came

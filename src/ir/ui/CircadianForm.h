@@ -21,6 +21,7 @@ class TChart;
 class TChartCanvas;
 class TResultGrid;
 class TTimer;
+class TDurationUpDown;
 class TUpDown;
 
 // The circadian actogram of the beam session's recording: its moving
@@ -48,14 +49,17 @@ class TCircadianForm : public TForm {
   QLabel* PhaseLabel;
   QCheckBox* LockCheckBox;
   QLabel* LightOnsetLabel;
+  TDurationUpDown* LightOnset;
   TUpDown* LightOnsetHourUpDown;
   TUpDown* LightOnsetMinUpDown;
   TUpDown* LightOnsetSecUpDown;
   QGroupBox* RecStartPanel;
+  TDurationUpDown* RecStart;  // shown, not chosen
   TUpDown* RecStartHourUpDown;
   TUpDown* RecStartMinUpDown;
   TUpDown* RecStartSecUpDown;
   QGroupBox* DataLengthPanel;
+  TDurationUpDown* DataLength;  // shown, not chosen
   TUpDown* DataLengthDayUpDown;
   TUpDown* DataLengthHourUpDown;
   TUpDown* DataLengthMinUpDown;

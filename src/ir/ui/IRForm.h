@@ -37,6 +37,7 @@ class QTimeEdit;
 class TChart;
 class TChartAxis;
 class TColorBox;
+class TDurationUpDown;
 class TChartSeries;
 class TPlot3D;
 class TResultGrid;
@@ -60,6 +61,7 @@ class TIRForm : public TForm {
   QPushButton* SaveBitBtn;
   QPushButton* CopyBitBtn;
   QPushButton* ComputeBitBtn;
+  TDurationUpDown* BlockSize;
   TUpDown* BlockSizeHourUpDown;
   TUpDown* BlockSizeMinUpDown;
   TUpDown* BlockSizeSecUpDown;
@@ -85,6 +87,9 @@ class TIRForm : public TForm {
   QTimeEdit* StartTimePicker;
   QDateEdit* EndDatePicker;
   QTimeEdit* EndTimePicker;
+  TDurationUpDown* Data;  // shown, not chosen
+  TDurationUpDown* Delay;
+  TDurationUpDown* Analysis;
   TUpDown* DataDayUpDown;
   TUpDown* DataHourUpDown;
   TUpDown* DataMinUpDown;

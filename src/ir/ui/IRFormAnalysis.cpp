@@ -2,9 +2,9 @@
 // refreshes the results.
 #include "ir/ui/IRForm.h"
 
-#include "ir/file/RecordingTimes.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Progress.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -54,10 +54,8 @@ TLocomotionRequest TIRForm::AnalysisRequest() const {
   request.BlockHours = BlockSizeHourUpDown->Position();
   request.BlockMinutes = BlockSizeMinUpDown->Position();
   request.BlockSeconds = BlockSizeSecUpDown->Position();
-  request.DelaySeconds = TimeSpanSeconds(DelayDayUpDown->Position(), DelayHourUpDown->Position(),
-                                         DelayMinUpDown->Position(), DelaySecUpDown->Position());
-  request.AnalysisSeconds = TimeSpanSeconds(AnalysisDayUpDown->Position(), AnalysisHourUpDown->Position(),
-                                            AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position());
+  request.DelaySeconds = Delay->Seconds();
+  request.AnalysisSeconds = Analysis->Seconds();
   request.MetalTop = CageTopCheckBox->isChecked();
   request.Driven = Driven;
   return request;

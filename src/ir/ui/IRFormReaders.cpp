@@ -7,6 +7,7 @@
 #include "ir/file/RecordingTimes.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
@@ -163,13 +164,7 @@ void TIRForm::SetProtocolMode() {
   }
 }
 
-void TIRForm::ShowRecordingLength() {
-  const TTimeSpanParts length = SplitTimeSpan(SubjectData.RecordingSeconds);
-  DataDayUpDown->SetPosition(int16_t(length.Days));
-  DataHourUpDown->SetPosition(int16_t(length.Hours));
-  DataMinUpDown->SetPosition(int16_t(length.Minutes));
-  DataSecUpDown->SetPosition(int16_t(length.Seconds));
-}
+void TIRForm::ShowRecordingLength() { Data->SetSeconds(SubjectData.RecordingSeconds); }
 
 void TIRForm::ShowIRFileInfo() {
   const TRecordingTimes t = Session.Times();
@@ -195,13 +190,9 @@ void TIRForm::ShowIRFileInfo() {
 void TIRForm::InitAnalysisWindow() {
   ShowRecordingLength();
   DelaySeconds = 0;
-  for (TUpDown* u : {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}) u->SetPosition(0);
+  Delay->SetSeconds(DelaySeconds);
   AnalysisSeconds = SubjectData.RecordingSeconds - DelaySeconds;
-  const TTimeSpanParts length = SplitTimeSpan(AnalysisSeconds);
-  AnalysisDayUpDown->SetPosition(int16_t(length.Days));
-  AnalysisHourUpDown->SetPosition(int16_t(length.Hours));
-  AnalysisMinUpDown->SetPosition(int16_t(length.Minutes));
-  AnalysisSecUpDown->SetPosition(int16_t(length.Seconds));
+  Analysis->SetSeconds(AnalysisSeconds);
   SetDefaultBlockSize(AnalysisSeconds);
 }
 

@@ -2,6 +2,7 @@
 // the group window's data type, zone grid and the run's last recording.
 #include "ir/ui/IRForm.h"
 
+#include "platform/DurationUpDown.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -58,17 +59,9 @@ void TIRForm::ShowSubject(const TBeamRequest& request) {
                           request.WindowEnd))
     return;
   if (request.Block) SetBlockSize(*request.Block);
-  AnalysisDayUpDown->SetPosition(int16_t(request.Length.Days));
-  AnalysisHourUpDown->SetPosition(int16_t(request.Length.Hours));
-  AnalysisMinUpDown->SetPosition(int16_t(request.Length.Minutes));
-  AnalysisSecUpDown->SetPosition(int16_t(request.Length.Seconds));
+  Analysis->SetSeconds(request.LengthSeconds);
   for (size_t i = 0; i < HSCheckBox.size(); ++i) HSCheckBox[i]->setChecked(request.TopBeams[i] != 0);
-  if (request.Delay) {
-    DelayDayUpDown->SetPosition(int16_t(request.Delay->Days));
-    DelayHourUpDown->SetPosition(int16_t(request.Delay->Hours));
-    DelayMinUpDown->SetPosition(int16_t(request.Delay->Minutes));
-    DelaySecUpDown->SetPosition(int16_t(request.Delay->Seconds));
-  }
+  if (request.DelaySeconds) Delay->SetSeconds(*request.DelaySeconds);
   Drive([this] { RunAnalysis(); });
 }
 
