@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "app/Windows.h"
-#include "fixtures/SyntheticSessions.h"
 #include "fixtures/ScoreResultFixtures.h"
+#include "fixtures/SyntheticSessions.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -337,7 +336,7 @@ TEST_F(InfoFormTest, ChartsAndTheirBlockLabels) {
   EXPECT_EQ(form->WChart->height(), (form->GraphPanel->height() - 2) / 2);
 }
 
-TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
+TEST_F(InfoFormTest, DoubleClickedChartsHandOverTheirSeriesAndRedraw) {
   FillThreeHours(form->Subject);
   form->PageControl->setCurrentIndex(1);
   form->ShowForm();
@@ -348,7 +347,7 @@ TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
   DoubleClick(form->WChart);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.TargetChart, form->WChart);
-  EXPECT_EQ(dialog.CallerCode, 4);
+  EXPECT_TRUE(dialog.Redraw);
   ASSERT_EQ(dialog.SeriesListBox->count(), 3);
   EXPECT_EQ(dialog.SeriesListBox->item(1)->text(), "Ative Wake");
   EXPECT_EQ(dialog.SelectedSeries, &form->Series1);
@@ -368,7 +367,7 @@ TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
 
   DoubleClick(form->SChart);
   EXPECT_EQ(dialog.TargetChart, form->SChart);
-  EXPECT_EQ(dialog.CallerCode, 5);
+  EXPECT_TRUE(dialog.Redraw);
   ASSERT_EQ(dialog.SeriesListBox->count(), 1);
   EXPECT_EQ(dialog.SeriesListBox->item(0)->text(), "Sleep");
   EXPECT_EQ(dialog.SelectedSeries, &form->Series5);
@@ -462,23 +461,3 @@ TEST_F(InfoFormTest, CopiesAndMetafileSaves) {
   EXPECT_FALSE(form->isVisible());
 }
 
-// Renders both windows with the open-field sample loaded into the folder
-// named by MUROVAN_SCREENSHOT_DIR (docs/); run by hand:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT_DIR=$PWD/docs
-//     build/sanitize/tests/sleep_ui_info_form_test --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
-TEST_F(InfoFormTest, DISABLED_Screenshot) {
-  const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
-  QDir().mkpath(target);
-  OpenOpenField();
-  ClickAsUser(SleepScoreForm->ScoreDataButton);
-  form->PageControl->setCurrentIndex(1);
-  form->resize(1060, 546);
-  QApplication::processEvents();
-  EXPECT_TRUE(form->grab().save(QDir(target).filePath("score-data-window.png")));
-  SleepScoreForm->CurrentEpoch = 100;
-  SleepScoreForm->ShowSegmentInfo();
-  ClickAsUser(SleepScoreForm->SegmentInfoButton);
-  SInfoForm->resize(243, 439);
-  QApplication::processEvents();
-  EXPECT_TRUE(SInfoForm->grab().save(QDir(target).filePath("segment-info-window.png")));
-}
