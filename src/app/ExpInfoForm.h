@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ir/session/BeamSession.h"
 #include "platform/Forms.h"
 
 class QLabel;
 
-// The experiment-information window: five labels that the .ira reader fills
-// with the loaded header's texts. It keeps no data of its own.
+// The experiment-information window: five labels showing the header texts
+// of the recording the beam session loads. It keeps no data of its own.
 class TExpInfoForm : public TForm {
  public:
-  explicit TExpInfoForm(QWidget* owner);
+  TExpInfoForm(TBeamSession& session, QWidget* owner);
 
   // Empties the labels: no recording is loaded.
   void Clear();
@@ -18,6 +19,12 @@ class TExpInfoForm : public TForm {
   QLabel* ExpLabel;
   QLabel* ProtocolLabel;
   QLabel* CommentLabel;
+
+ private:
+  void ShowHeader(bool withProtocol);
+
+  TBeamSession& session_;
+  TBeamSession::TNewsListeners::TSubscription newsSubscription_;
 };
 
 extern TExpInfoForm* ExpInfoForm;

@@ -62,7 +62,7 @@ void Colour(QWidget* control, const QColor& colour, QPalette::ColorRole role) {
 
 }  // namespace
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm(TBeamSession& beamSession) : BeamSession(beamSession) {
   setObjectName("MainForm");
   setWindowTitle(TApplication::Title);
   resize(1327, 743);
@@ -179,6 +179,7 @@ void TMainForm::ResetTestFlags() {
   StartFlag = 1;
   SpareFlags[0] = SpareFlags[1] = 0;
   for (uint8_t& flag : TestFlags) flag = 0;
+  BeamSession.ListsPositions = false;
 }
 
 void TMainForm::LoadIRRecording(const QString& fileName) {
@@ -304,6 +305,7 @@ void TMainForm::FootFaultBitBtnClick() {
 
 void TMainForm::PainItchBitBtnClick() {
   TestFlags[7] = 1;
+  BeamSession.ListsPositions = true;
   IRForm->MakeVisible();
   SharedOpenDialog().Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ir/session/BeamSession.h"
 #include "platform/Forms.h"
 
 #include <QString>
@@ -19,7 +20,11 @@ class TTimer;
 // recordings and clears the analysis windows.
 class TMainForm : public TMdiFrame {
  public:
-  TMainForm();
+  explicit TMainForm(TBeamSession& beamSession);
+
+  // The infrared recording the Open button loads; the pain and itch test
+  // has its analyses list the positions.
+  TBeamSession& BeamSession;
 
   // Controls.
   QWidget* ToolPanel;

@@ -8,9 +8,11 @@
 #include "events/ui/RotorForm.h"
 #include "events/ui/TailForm.h"
 #include "group/ui/SummaryForm.h"
+#include "ir/session/BeamSession.h"
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "platform/Handlers.h"
 #include "platform/PlotConfigForm.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
@@ -18,39 +20,50 @@
 #include "sleep/ui/SleepDataForm.h"
 #include "sleep/ui/SleepScoreForm.h"
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
+// The recordings outlive the windows that show them.
+std::unique_ptr<TBeamSession> beamSession;
 std::vector<QWidget*> created;
 
-template <class TWindow>
-void Create(TWindow*& global) {
-  global = new TWindow(MainForm);
+// A window, handed the session it shows when it shows one.
+template <class TWindow, class... TSession>
+void Create(TWindow*& global, TSession&... session) {
+  global = new TWindow(session..., MainForm);
   created.push_back(global);
 }
 
 }  // namespace
 
 std::vector<QWidget*> CreateWindows() {
-  MainForm = new TMainForm;
+  beamSession = std::make_unique<TBeamSession>();
+  TBeamSession& beams = *beamSession;
+  MainForm = new TMainForm(beams);
   created.push_back(MainForm);
   Create(EventForm);
-  Create(CircadianForm);
+  Create(CircadianForm, beams);
   Create(RotorForm);
   Create(InfoForm);
-  Create(SummaryForm);
+  Create(SummaryForm, beams);
   Create(PlotConfigForm);
   Create(LickForm);
   Create(FootForm);
   Create(SleepScoreForm);
   Create(SInfoForm);
   Create(TailForm);
-  Create(IRForm);
-  Create(FreezForm);
-  Create(ExpInfoForm);
+  Create(IRForm, beams);
+  Create(FreezForm, beams);
+  Create(ExpInfoForm, beams);
   Create(BWFilterForm);
   Create(SleepDataForm);
+  OnClick(IRForm->GroupAnalysis, [] {
+    if (SummaryForm) SummaryForm->ShowForm();
+  });
   MainForm->showMaximized();
   return created;
 }
@@ -79,4 +92,5 @@ void DestroyWindows() {
   ExpInfoForm = nullptr;
   BWFilterForm = nullptr;
   SleepDataForm = nullptr;
+  beamSession.reset();
 }

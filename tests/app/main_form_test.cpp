@@ -117,10 +117,11 @@ class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CreateWindows();
-    Swap(IRForm, ir);
-    Swap(CircadianForm, circadian);
+    TBeamSession& beams = MainForm->BeamSession;
+    Swap(IRForm, ir, beams);
+    Swap(CircadianForm, circadian, beams);
     Swap(SleepScoreForm, sleep);
-    Swap(FreezForm, freez);
+    Swap(FreezForm, freez, beams);
     Swap(LickForm, lick);
     Swap(FootForm, foot);
     Swap(TailForm, tail);
@@ -135,12 +136,12 @@ class MainFormTest : public ::testing::Test {
     DestroyWindows();
   }
 
-  template <class TWindow, class TDouble>
-  void Swap(TWindow*& global, TDouble*& handle) {
+  template <class TWindow, class TDouble, class... TSession>
+  void Swap(TWindow*& global, TDouble*& handle, TSession&... session) {
     TWindow* real = global;
     real->HideForm();
     real->setObjectName("Replaced" + real->objectName());
-    auto owned = std::make_unique<TDouble>(MainForm);
+    auto owned = std::make_unique<TDouble>(session..., MainForm);
     handle = owned.get();
     global = handle;
     doubles.push_back(std::move(owned));
@@ -322,7 +323,7 @@ TEST_F(MainFormLayoutTest, ToolStripHoldsTheButtonsInTheirRows) {
 TEST_F(MainFormLayoutTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   // A main window of its own: the shared one's timer may already have fired
   // while the windows were created on a busy machine.
-  TMainForm fresh;
+  TMainForm fresh(MainForm->BeamSession);
   EXPECT_EQ(fresh.StartFlag, 1);
   EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty() &&
               fresh.ProtocolCode.isEmpty());

@@ -1,11 +1,11 @@
 // The group window's controls, their ranges, defaults and places.
 #include "group/ui/SummaryForm.h"
 
-#include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
+#include "platform/ZoneDefinitionBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -44,8 +44,8 @@ QLabel* Heading(const char* name, const QString& text) {
 
 }  // namespace
 
-TSummaryForm::TSummaryForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SummaryForm", "Summary", {1024, 720}) {
+TSummaryForm::TSummaryForm(TBeamSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "SummaryForm", "Summary", {1024, 720}), Session(session) {
   auto* root = new QVBoxLayout(ScrollingClientArea());
   root->addWidget(BuildTopBar());
   auto* body = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "group/model/GroupModel.h"
 #include "group/run/GroupRun.h"
 #include "group/run/GroupSetup.h"
+#include "ir/session/BeamSession.h"
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QCheckBox;
 class QFileSystemModel;
@@ -42,7 +42,11 @@ struct TGroupSeries {
 // analysed one by one and summarised per group.
 class TSummaryForm : public TForm {
  public:
-  explicit TSummaryForm(QWidget* owner);
+  TSummaryForm(TBeamSession& session, QWidget* owner);
+
+  // The locomotion window's recording: the run shows its last file there,
+  // and the data types and zone grid chosen here are passed on at once.
+  TBeamSession& Session;
 
   // Top bar.
   QPushButton* SaveBitBtn;
@@ -127,10 +131,6 @@ class TSummaryForm : public TForm {
   uint8_t Calculated = 0;
   // A run is going on; Calculate does nothing meanwhile.
   bool Running = false;
-  // This window is driving the locomotion window (a run, or a data type
-  // chosen here): that window skips its check that the animal was detected
-  // before the analysis window, as its own user is not the one analysing.
-  bool DrivingLocomotion = false;
   int32_t SelectedFileCount = 0;
   int32_t FileCount = 0;
   int32_t TreatmentCount = 0;
@@ -181,15 +181,13 @@ class TSummaryForm : public TForm {
   void ConnectDataTypeHandlers();
   void ListSourceFiles();
   void SetFileMask(const QString& mask);
-  // The zone grid of this window and of the locomotion window.
+  // The zone grid of this window, asked of the locomotion window too.
   void SetZoneGrid(int cols, int rows);
   void LocomotionRadioButtonClick();
   void LightDarkBoxRadioButtonClick();
   void SocialRadioButtonClick();
-  // The locomotion window's block length for light-dark and social tests.
-  void SetOneMinuteBlocks();
-  // Runs action with DrivingLocomotion set.
-  void DriveLocomotion(const std::function<void()>& action);
+  // The locomotion window is asked to take mode's layout.
+  void AskMode(TAnalysisMode mode);
 
   TAnalysisMode DataMode() const;
   TGroupSetupInput SetupInput() const;
@@ -201,7 +199,7 @@ class TSummaryForm : public TForm {
   std::vector<TRunFailure> RunFiles(TDataType& model, const TGroupAnalysis& analysis);
   void SetRunControlsEnabled(bool enabled);
   void EndRun();
-  // The locomotion window shows the run's last file with the run's settings.
+  // The locomotion window is asked to show the run's last file with the run's settings.
   void ShowLastSubject(const TDataType& model, const TGroupAnalysis& analysis);
   // zone < 0: the whole cage.
   void PlotCharts(int zone);

@@ -2,7 +2,6 @@
 // locomotion window at once.
 #include "group/ui/SummaryForm.h"
 
-#include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
@@ -30,26 +29,16 @@ void TSummaryForm::SetZoneGrid(int cols, int rows) {
   ActRegionSG->setFixedSize(cols * ActRegionSG->ColWidth(0) + 4, rows * ActRegionSG->DefaultRowHeight() + 4);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) ActRegionSG->SetCell(c, r, "Z" + std::to_string(r * cols + c + 1));
-  if (!IRForm) return;
-  IRForm->RegionColsUpDown->SetPosition(int16_t(cols));
-  IRForm->RegionRowsUpDown->SetPosition(int16_t(rows));
-  IRForm->SetZoneGrid(cols, rows);
+  TBeamRequest request;
+  request.Ask = TBeamAsk::ZoneGrid;
+  request.ZoneGrid = {cols, rows};
+  Session.Ask(request);
 }
 
 void TSummaryForm::LocomotionRadioButtonClick() {
   SetFileMask("*.ira");
   RegionDefinitionGroupBox->setEnabled(true);
-  if (IRForm)
-    DriveLocomotion([] {
-      // The locomotion window gets its own layout back and shows its concise
-      // summary, as its own Locomotion button does.
-      IRForm->LocomotionRadioButton->setChecked(true);
-      IRForm->RegionDefinitionGroupBox->setEnabled(true);
-      IRForm->LightDarkBoxSummaryRadioButton->setVisible(false);
-      IRForm->LightDarkBoxSummaryRadioButton->setChecked(false);
-      IRForm->ConciseSummaryRadioButton->setChecked(true);
-      IRForm->SetLocomotionMode();
-    });
+  AskMode(TAnalysisMode::Locomotion);
   // Both windows' zone grids agree, so the run analyses what this window shows.
   SetZoneGrid(3, 3);
 }
@@ -59,40 +48,22 @@ void TSummaryForm::LightDarkBoxRadioButtonClick() {
   // A light-dark box has its two compartments; the zone grid is not the
   // user's to change.
   RegionDefinitionGroupBox->setEnabled(false);
-  if (IRForm)
-    DriveLocomotion([this] {
-      IRForm->LightDarkRadioButton->setChecked(true);
-      SetOneMinuteBlocks();
-      IRForm->LightDarkBoxSummaryRadioButton->setVisible(true);
-      IRForm->LightDarkBoxSummaryRadioButton->setChecked(true);
-    });
+  AskMode(TAnalysisMode::LightDark);
   SetZoneGrid(2, 1);
 }
 
 void TSummaryForm::SocialRadioButtonClick() {
   SetFileMask("*.ira");
   RegionDefinitionGroupBox->setEnabled(true);
-  if (IRForm)
-    DriveLocomotion([this] {
-      IRForm->SocialRadioButton->setChecked(true);
-      SetOneMinuteBlocks();
-    });
+  AskMode(TAnalysisMode::Social);
   SetZoneGrid(3, 1);
 }
 
-void TSummaryForm::SetOneMinuteBlocks() {
-  IRForm->BlockSizeHourUpDown->SetPosition(0);
-  IRForm->BlockSizeMinUpDown->SetPosition(1);
-  IRForm->BlockSizeSecUpDown->SetPosition(0);
-}
-
-void TSummaryForm::DriveLocomotion(const std::function<void()>& action) {
-  DrivingLocomotion = true;
-  try {
-    action();
-  } catch (...) {
-    DrivingLocomotion = false;
-    throw;
-  }
-  DrivingLocomotion = false;
+void TSummaryForm::AskMode(TAnalysisMode mode) {
+  TBeamRequest request;
+  request.Ask = TBeamAsk::Mode;
+  request.Mode = mode;
+  // Light-dark and social tests are looked at minute by minute.
+  if (mode != TAnalysisMode::Locomotion) request.Block = TBlockSize{0, 1, 0};
+  Session.Ask(request);
 }

@@ -3,7 +3,6 @@
 
 #include "group/files/LengthText.h"
 #include "ir/file/IRFileReader.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Application.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -227,7 +226,7 @@ void TSummaryForm::showEvent(QShowEvent* event) {
   if (folderChosen_) return;
   // Until the user picks a folder, the browser starts where the last
   // recording was opened, else in the home folder.
-  const QString last = IRForm ? IRForm->IRFileName : QString();
+  const QString last = QFile::decodeName(QByteArray::fromStdString(Session.IRFileName));
   const QString start = !last.isEmpty() && QFileInfo(last).absoluteDir().exists() ? QFileInfo(last).absolutePath()
                                                                                    : QDir::homePath();
   SetSourceFolder(start);

@@ -1,10 +1,10 @@
 // Calculate: the group run from the grids to the result pages.
 #include "group/ui/SummaryForm.h"
 
+#include "common/Duration.h"
 #include "common/NumberText.h"
 #include "group/run/GroupRun.h"
 #include "group/run/GroupSetup.h"
-#include "ir/ui/IRForm.h"
 #include "platform/DialogSeam.h"
 #include "platform/InputBlock.h"
 #include "platform/StringGrid.h"
@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,12 +54,10 @@ TGroupSetupInput TSummaryForm::SetupInput() const {
 
 TGroupAnalysis TSummaryForm::RunSettings(const TGroupSetupInput& in) const {
   TGroupAnalysis analysis;
-  if (IRForm) {
-    // The top beams as the user chose them: a metal top of a recording the
-    // locomotion window showed must not carry into this run.
-    analysis.Options = IRForm->ChosenOptions();
-    analysis.CountRearing = IRForm->SubjectData.CountRearing;
-  }
+  // The top beams as the user chose them: a metal top of a recording the
+  // locomotion window showed must not carry into this run.
+  analysis.Options = Session.ChosenOptions();
+  analysis.CountRearing = Session.SubjectData.CountRearing;
   analysis.Options.Mode = in.Mode;
   analysis.Options.ZoneGrid = {RegionColsUpDown->Position(), RegionRowsUpDown->Position()};
   analysis.BlockHours = in.BlockHours;
@@ -69,7 +68,9 @@ TGroupAnalysis TSummaryForm::RunSettings(const TGroupSetupInput& in) const {
 
 void TSummaryForm::CalculateBitBtnClick() {
   if (Running) return;
-  if (IRForm && IRForm->Replay.Playing) IRForm->StopPlayback();
+  TBeamRequest stop;
+  stop.Ask = TBeamAsk::StopReplay;
+  Session.Ask(stop);
   const TGroupSetupInput input = SetupInput();
   const TGroupAnalysis analysis = RunSettings(input);
   // Every recording is checked, in grid order, before any is analysed.
@@ -148,28 +149,22 @@ void TSummaryForm::EndRun() {
 }
 
 void TSummaryForm::ShowLastSubject(const TDataType& model, const TGroupAnalysis& analysis) {
-  if (!IRForm) return;
   const TSubjects* last = nullptr;
   for (const TGroup& g : model.Groups)
     if (!g.Subjects.empty()) last = &g.Subjects.back();
   if (!last) return;
   const QString path = QDir(QString::fromStdString(last->Folder)).filePath(QString::fromStdString(last->FileName));
   const int64_t delay = last->DelaySeconds;
-  if (!IRForm->LoadIRFileForGroup(path, ClampToInt32(delay), ClampToInt32(delay + last->AnalysisSeconds))) return;
-  IRForm->BlockSizeHourUpDown->SetPosition(BlockHourUpDown->Position());
-  IRForm->BlockSizeMinUpDown->SetPosition(BlockMinUpDown->Position());
-  IRForm->BlockSizeSecUpDown->SetPosition(0);
-  IRForm->AnalysisDayUpDown->SetPosition(TotalDayUpDown->Position());
-  IRForm->AnalysisHourUpDown->SetPosition(TotalHourUpDown->Position());
-  IRForm->AnalysisMinUpDown->SetPosition(TotalMinUpDown->Position());
-  IRForm->AnalysisSecUpDown->SetPosition(0);
-  for (size_t i = 0; i < IRForm->HSCheckBox.size(); ++i)
-    IRForm->HSCheckBox[i]->setChecked(analysis.Options.TopBeams[i] != 0);
-  if (analysis.Options.Mode != TAnalysisMode::LightDark) {
-    IRForm->DelayDayUpDown->SetPosition(int16_t(std::min<int64_t>(delay / 86400, INT16_MAX)));
-    IRForm->DelayHourUpDown->SetPosition(int16_t((delay / 3600) % 24));
-    IRForm->DelayMinUpDown->SetPosition(int16_t((delay / 60) % 60));
-    IRForm->DelaySecUpDown->SetPosition(0);
-  }
-  DriveLocomotion([] { IRForm->RunAnalysis(); });
+  TBeamRequest request;
+  request.Ask = TBeamAsk::ShowSubject;
+  request.Path = QFile::encodeName(path).toStdString();
+  request.WindowDelay = ClampToInt32(delay);
+  request.WindowEnd = ClampToInt32(delay + last->AnalysisSeconds);
+  request.Block = TBlockSize{BlockHourUpDown->Position(), BlockMinUpDown->Position(), 0};
+  request.LengthSeconds =
+      DurationSeconds(TotalDayUpDown->Position(), TotalHourUpDown->Position(), TotalMinUpDown->Position(), 0);
+  request.TopBeams = analysis.Options.TopBeams;
+  // A light-dark test has no delay: the one shown stays.
+  if (analysis.Options.Mode != TAnalysisMode::LightDark) request.DelaySeconds = delay;
+  Session.Ask(request);
 }

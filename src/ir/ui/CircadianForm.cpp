@@ -3,8 +3,8 @@
 #include "ir/circadian/ActogramBars.h"
 #include "ir/circadian/CircadianBinning.h"
 #include "ir/circadian/PhaseShift.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Controls.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/Timer.h"
@@ -39,19 +39,15 @@ constexpr int kLightDarkBarPixels = 12;
 constexpr int kTestBarPixels = 10;
 constexpr int32_t kTestDays = 30;
 
-TUpDown* NewTimeUpDown(const char* name, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewUpDown(name, 0, max, position);
-  upDown->setToolTip(holds);
-  return upDown;
-}
-
 // The recording's start and length are shown, not chosen: read-only fields
 // stay as legible as the rest, where disabled ones would be greyed out.
-TUpDown* NewShownUpDown(const char* name, int16_t max, int16_t position, const QString& holds) {
-  auto* upDown = NewTimeUpDown(name, max, position, holds);
-  upDown->setReadOnly(true);
-  upDown->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  return upDown;
+TDurationUpDown* ShownOnly(TDurationUpDown* span) {
+  for (TUpDown* field : {span->Day, span->Hour, span->Min, span->Sec}) {
+    if (!field) continue;
+    field->setReadOnly(true);
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  }
+  return span;
 }
 
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
@@ -63,8 +59,8 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-TCircadianForm::TCircadianForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "CircadianForm", "Circadian Activity", {920, 640}) {
+TCircadianForm::TCircadianForm(TBeamSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "CircadianForm", "Circadian Activity", {920, 640}), Session(session) {
   auto* left = new QVBoxLayout;
   left->addWidget(BuildCommandPanel());
   left->addWidget(BuildTimePanel());
@@ -126,35 +122,37 @@ QWidget* TCircadianForm::BuildCommandPanel() {
 
 QWidget* TCircadianForm::BuildTimePanel() {
   auto* panel = NewControl<QWidget>("TimePanel");
-  LightOnsetHourUpDown = NewTimeUpDown("LightOnsetHourUpDown", 23, 6, "Light onset, hour");
-  LightOnsetMinUpDown = NewTimeUpDown("LightOnsetMinUpDown", 59, 0, "Light onset, minute");
-  LightOnsetSecUpDown = NewTimeUpDown("LightOnsetSecUpDown", 59, 0, "Light onset, second");
+  LightOnset = new TDurationUpDown({"LightOnset", {0, 23, 59, 59}, "Light onset", false});
+  LightOnsetHourUpDown = LightOnset->Hour;
+  LightOnsetMinUpDown = LightOnset->Min;
+  LightOnsetSecUpDown = LightOnset->Sec;
+  LightOnsetHourUpDown->SetPosition(6);
   LightOnsetLabel = LabelFor("Light Onset ", LightOnsetHourUpDown);
   LightOnsetLabel->setObjectName("LightOnsetLabel");
   auto* realTime = NewControl<QLabel>("RealTimeLabel", "Real Time");
 
   RecStartPanel = NewControl<QGroupBox>("RecStartPanel", "Recording Start ");
-  RecStartHourUpDown = NewShownUpDown("RecStartHourUpDown", 23, 6, "Recording start, hour");
-  RecStartMinUpDown = NewShownUpDown("RecStartMinUpDown", 59, 0, "Recording start, minute");
-  RecStartSecUpDown = NewShownUpDown("RecStartSecUpDown", 59, 0, "Recording start, second");
-  auto* start = new QHBoxLayout(RecStartPanel);
-  for (TUpDown* u : {RecStartHourUpDown, RecStartMinUpDown, RecStartSecUpDown}) start->addWidget(u);
+  RecStart = ShownOnly(new TDurationUpDown({"RecStart", {0, 23, 59, 59}, "Recording start", false}));
+  RecStartHourUpDown = RecStart->Hour;
+  RecStartMinUpDown = RecStart->Min;
+  RecStartSecUpDown = RecStart->Sec;
+  RecStartHourUpDown->SetPosition(6);
+  (new QHBoxLayout(RecStartPanel))->addWidget(RecStart);
 
   DataLengthPanel = NewControl<QGroupBox>("DataLengthPanel", "Data Length");
-  DataLengthDayUpDown = NewShownUpDown("DataLengthDayUpDown", 50, 30, "Data length, days");
-  DataLengthHourUpDown = NewShownUpDown("DataLengthHourUpDown", 23, 0, "Data length, hours");
-  DataLengthMinUpDown = NewShownUpDown("DataLengthMinUpDown", 59, 0, "Data length, minutes");
-  DataLengthSecUpDown = NewShownUpDown("DataLengthSecUpDown", 59, 0, "Data length, seconds");
-  auto* length = new QHBoxLayout(DataLengthPanel);
-  for (TUpDown* u : {DataLengthDayUpDown, DataLengthHourUpDown, DataLengthMinUpDown, DataLengthSecUpDown})
-    length->addWidget(u);
+  DataLength = ShownOnly(new TDurationUpDown({"DataLength", {50, 23, 59, 59}, "Data length"}));
+  DataLengthDayUpDown = DataLength->Day;
+  DataLengthHourUpDown = DataLength->Hour;
+  DataLengthMinUpDown = DataLength->Min;
+  DataLengthSecUpDown = DataLength->Sec;
+  DataLengthDayUpDown->SetPosition(30);
+  (new QHBoxLayout(DataLengthPanel))->addWidget(DataLength);
 
   StartTimeLabel = NewControl<QLabel>("StartTimeLabel", "Recording Start");
 
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addLayout(
-      Row({LightOnsetLabel, LightOnsetHourUpDown, LightOnsetMinUpDown, LightOnsetSecUpDown, realTime}));
+  column->addLayout(Row({LightOnsetLabel, LightOnset, realTime}));
   column->addWidget(RecStartPanel);
   column->addWidget(DataLengthPanel);
   column->addWidget(StartTimeLabel);
@@ -262,13 +260,10 @@ void TCircadianForm::ShowDayRows(int32_t rows) {
 }
 
 void TCircadianForm::PrepareCircadianData() {
-  const TSubjectData& s = IRForm->SubjectData;
+  const TSubjectData& s = Session.SubjectData;
   const int32_t L = s.RecordingSeconds;
-  DataLengthDayUpDown->SetPosition(int16_t(std::min(L / 86400, 32767)));
-  DataLengthHourUpDown->SetPosition(int16_t((L / 3600) % 24));
-  DataLengthMinUpDown->SetPosition(int16_t((L / 60) % 60));
-  DataLengthSecUpDown->SetPosition(int16_t(L % 60));
-  StartTimeLabel->setText("Recording Start Time: " + QString::fromStdString(IRForm->FileInfoSG->Cell(1, 2)));
+  DataLength->SetSeconds(L);
+  StartTimeLabel->setText("Recording Start Time: " + QString::fromStdString(FormatClock(Session.Times().StartTime)));
   RecStartHourUpDown->SetPosition(int16_t(s.Header.Hour));
   RecStartMinUpDown->SetPosition(int16_t(s.Header.Minute));
   RecStartSecUpDown->SetPosition(int16_t(s.Header.Second));
@@ -288,9 +283,9 @@ void TCircadianForm::PrepareCircadianData() {
 }
 
 void TCircadianForm::BinLocomotionData() {
-  if (!IRForm->IsRecordingLoaded()) return;
+  if (!Session.IsRecordingLoaded()) return;
   PrepareCircadianData();
-  BinActivity(CircadianData, IRForm->SubjectData);
+  BinActivity(CircadianData, Session.SubjectData);
   ScaleActogram();
   Timer->SetEnabled(true);
   DataBinned = 1;

@@ -3,6 +3,7 @@
 #include "ir/circadian/ActogramBars.h"
 #include "ir/circadian/CircadianData.h"
 #include "ir/circadian/PhaseShift.h"
+#include "ir/session/BeamSession.h"
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 
@@ -20,17 +21,20 @@ class TChart;
 class TChartCanvas;
 class TResultGrid;
 class TTimer;
+class TDurationUpDown;
 class TUpDown;
 
-// The circadian actogram of the locomotion window's recording: its moving
+// The circadian actogram of the beam session's recording: its moving
 // records counted into bins from the light onset on, drawn double-plotted
 // (each row a day and the day after it), and a phase line across the
 // activity onsets that gives the shift per day and the free-running period.
-// The operations other windows call are virtual so that their tests can
+// The operations the main window calls are virtual so that its tests can
 // watch the calls.
 class TCircadianForm : public TForm {
  public:
-  explicit TCircadianForm(QWidget* owner);
+  TCircadianForm(TBeamSession& session, QWidget* owner);
+
+  TBeamSession& Session;  // the recording it bins
 
   // Controls.
   QPushButton* CalculateButton;
@@ -45,14 +49,17 @@ class TCircadianForm : public TForm {
   QLabel* PhaseLabel;
   QCheckBox* LockCheckBox;
   QLabel* LightOnsetLabel;
+  TDurationUpDown* LightOnset;
   TUpDown* LightOnsetHourUpDown;
   TUpDown* LightOnsetMinUpDown;
   TUpDown* LightOnsetSecUpDown;
   QGroupBox* RecStartPanel;
+  TDurationUpDown* RecStart;  // shown, not chosen
   TUpDown* RecStartHourUpDown;
   TUpDown* RecStartMinUpDown;
   TUpDown* RecStartSecUpDown;
   QGroupBox* DataLengthPanel;
+  TDurationUpDown* DataLength;  // shown, not chosen
   TUpDown* DataLengthDayUpDown;
   TUpDown* DataLengthHourUpDown;
   TUpDown* DataLengthMinUpDown;

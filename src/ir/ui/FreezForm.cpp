@@ -1,8 +1,8 @@
 #include "ir/ui/FreezForm.h"
 
 #include "ir/charts/FreezChartData.h"
+#include "ir/model/ProtocolMode.h"
 #include "ir/tables/FreezTable.h"
-#include "ir/ui/IRForm.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
@@ -42,13 +42,28 @@ void SetUpChart(TChart& chart, const char* bottomTitle, double bottomMinimum, do
 
 }  // namespace
 
-TFreezForm::TFreezForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "FreezForm", "Freezing Behavior", {900, 640}) {
+TFreezForm::TFreezForm(TBeamSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "FreezForm", "Freezing Behavior", {900, 640}), Session(session) {
   // The window keeps its size, so the table and the charts keep their room.
   KeepFormSize();
   auto* row = new QHBoxLayout(ScrollingClientArea());
   row->addWidget(BuildLeftPanel());
   row->addWidget(BuildChartPanel(), 1);
+  newsSubscription_ = Session.OnNews([this](TBeamNews news) { TakeNews(news); });
+}
+
+void TFreezForm::TakeNews(TBeamNews news) {
+  if (news == TBeamNews::Closed) {
+    ClearFreezeTable();
+    return;
+  }
+  if (news != TBeamNews::Opened) return;
+  if (ProtocolModeFor(Session.SubjectData.Header.Protocol).ShowsFreezing) {
+    ShowForm();
+    SetupFreezeTable();
+  } else if (Session.ShortEnoughForFreezing()) {
+    SetupFreezeTable();
+  }
 }
 
 QWidget* TFreezForm::BuildLeftPanel() {
@@ -140,7 +155,7 @@ QWidget* TFreezForm::BuildChartPanel() {
 }
 
 void TFreezForm::SetupFreezeTable() {
-  TSubjectData& subject = IRForm->SubjectData;
+  TSubjectData& subject = Session.SubjectData;
   const TFreezLayout layout = FreezTableLayout(subject.RecordCount, LayoutLength);
   LayoutLength = layout.Length;
   subject.Freez.DataLength = layout.Length;
@@ -161,8 +176,8 @@ void TFreezForm::ClearFreezeTable() {
 }
 
 bool TFreezForm::ReadFreezeStages() {
-  TFreez& freez = IRForm->SubjectData.Freez;
-  if (!IRForm->IsRecordingLoaded() || freez.Points.empty()) {
+  TFreez& freez = Session.SubjectData.Freez;
+  if (!Session.IsRecordingLoaded() || freez.Points.empty()) {
     MessageBox("No analysed recording: open a recording in the locomotion window first.", "Message");
     return false;
   }
@@ -177,12 +192,12 @@ bool TFreezForm::ReadFreezeStages() {
 
 void TFreezForm::ShowFreezeResults() {
   TTextTable table = FreezSG->Table();
-  WriteFreezResults(table, IRForm->SubjectData.Freez);
+  WriteFreezResults(table, Session.SubjectData.Freez);
   FreezSG->Fill(table);
 }
 
 void TFreezForm::PlotFreezeCharts() {
-  const TFreez& freez = IRForm->SubjectData.Freez;
+  const TFreez& freez = Session.SubjectData.Freez;
   FastLineSeries1.Clear();
   FreezChart->AddSeries(&FastLineSeries1);
   for (const TFreezPoint& p : MinuteFreezingData(freez)) FastLineSeries1.AddXY(p.X, p.Y, {}, Qt::red);
@@ -202,9 +217,9 @@ void TFreezForm::PlotFreezeCharts() {
 void TFreezForm::ComputeButtonClick() {
   // A loaded recording without a stage table gets the one Fear Conditioning
   // would set up for it.
-  if (!hasStages_ && IRForm->IsRecordingLoaded()) SetupFreezeTable();
+  if (!hasStages_ && Session.IsRecordingLoaded()) SetupFreezeTable();
   if (!ReadFreezeStages()) return;
-  IRForm->SubjectData.Freez.Compute();
+  Session.SubjectData.Freez.Compute();
   ShowFreezeResults();
   PlotFreezeCharts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ir/session/BeamSession.h"
 #include "platform/Forms.h"
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/LineSeries.h"
@@ -17,13 +18,16 @@ class TUpDown;
 // The freezing window: the stage table of a fear-conditioning recording,
 // whose stage lengths the user may edit, freezing bouts found with a
 // threshold, and freezing per stage and per minute as a table and two
-// charts. It works on the freezing detector of the locomotion window's
-// recording.
-// The operations other windows call are virtual so that their tests can
+// charts. It works on the freezing detector of the beam session's
+// recording, and sets up its table for a fear-conditioning recording or one
+// short enough as the session opens it.
+// The operations the main window calls are virtual so that its tests can
 // watch the calls.
 class TFreezForm : public TForm {
  public:
-  explicit TFreezForm(QWidget* owner);
+  TFreezForm(TBeamSession& session, QWidget* owner);
+
+  TBeamSession& Session;
 
   // Controls.
   QWidget* LeftPanel;
@@ -46,7 +50,7 @@ class TFreezForm : public TForm {
   // whatever lengths the user types.
   int32_t LayoutLength = 0;
 
-  // Sets up the stage table from the locomotion recording's length.
+  // Sets up the stage table from the recording's length.
   virtual void SetupFreezeTable();
   // Stage lengths and threshold into the detector; false, with a message,
   // when the stages cannot be computed (the detector is left as it was).
@@ -65,10 +69,12 @@ class TFreezForm : public TForm {
  private:
   QWidget* BuildLeftPanel();
   QWidget* BuildChartPanel();
+  void TakeNews(TBeamNews news);
 
   // The table holds stages: not before the first set-up, nor after a clear
   // (Close, which a recording too long for an automatic set-up follows).
   bool hasStages_ = false;
+  TBeamSession::TNewsListeners::TSubscription newsSubscription_;
 };
 
 extern TFreezForm* FreezForm;

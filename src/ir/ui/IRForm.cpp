@@ -1,6 +1,5 @@
 #include "ir/ui/IRForm.h"
 
-#include "group/ui/SummaryForm.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "platform/StringGrid.h"
@@ -17,8 +16,10 @@
 
 TIRForm* IRForm = nullptr;
 
-TIRForm::TIRForm(QWidget* owner)
-    : TForm(TFormKind::MdiChild, owner, "IRForm", "Locomotion", {1280, 760}) {
+TIRForm::TIRForm(TBeamSession& session, QWidget* owner)
+    : TForm(TFormKind::MdiChild, owner, "IRForm", "Locomotion", {1280, 760}),
+      Session(session),
+      SubjectData(session.SubjectData) {
   auto* layout = new QVBoxLayout(ScrollingClientArea());
   auto* topBar = NewControl<QWidget>("TopPanel");
   BuildTopBar(topBar);
@@ -35,6 +36,9 @@ TIRForm::TIRForm(QWidget* owner)
   InitIRForm();
   InitLabelTables();
   setWindowTitle("Locomotion");
+  newsSubscription_ = Session.OnNews([this](TBeamNews news) { TakeNews(news); });
+  requestSubscription_ = Session.OnRequest([this](const TBeamRequest& request) { TakeRequest(request); });
+  optionsSubscription_ = Session.OnOptionsWanted([this](TLocomotionOptions& options) { options = ChosenOptions(); });
 }
 
 void TIRForm::ConnectHandlers() {
@@ -82,9 +86,6 @@ void TIRForm::ConnectHandlers() {
     ResetCageChart();
     RunAnalysis();
     ShowConciseSummary();
-  });
-  OnClick(GroupAnalysis, [] {
-    if (SummaryForm) SummaryForm->ShowForm();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "ir/charts/ResultChartData.h"
 #include "ir/replay/BeamStates.h"
 #include "ir/replay/Replay.h"
+#include "ir/session/BeamSession.h"
 #include "ir/tables/AnalysisSettings.h"
 #include "ir/tables/ResultTables.h"
 #include "ir/ui/ResultSeries.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -35,6 +37,7 @@ class QTimeEdit;
 class TChart;
 class TChartAxis;
 class TColorBox;
+class TDurationUpDown;
 class TChartSeries;
 class TPlot3D;
 class TResultGrid;
@@ -44,16 +47,21 @@ class TUpDown;
 struct TCageScene;
 
 // The locomotion window: the infrared-beam recording, its analysis and results.
-// The operations other windows call are virtual so that their tests can
-// watch the calls.
+// It shows the beam session's recording and carries out what other windows
+// ask of it there. The operations the main window calls are virtual so that
+// its tests can watch the calls.
 class TIRForm : public TForm {
  public:
-  explicit TIRForm(QWidget* owner);
+  TIRForm(TBeamSession& session, QWidget* owner);
+
+  TBeamSession& Session;
+  TSubjectData& SubjectData;  // the session's
 
   // Top bar.
   QPushButton* SaveBitBtn;
   QPushButton* CopyBitBtn;
   QPushButton* ComputeBitBtn;
+  TDurationUpDown* BlockSize;
   TUpDown* BlockSizeHourUpDown;
   TUpDown* BlockSizeMinUpDown;
   TUpDown* BlockSizeSecUpDown;
@@ -79,6 +87,9 @@ class TIRForm : public TForm {
   QTimeEdit* StartTimePicker;
   QDateEdit* EndDatePicker;
   QTimeEdit* EndTimePicker;
+  TDurationUpDown* Data;  // shown, not chosen
+  TDurationUpDown* Delay;
+  TDurationUpDown* Analysis;
   TUpDown* DataDayUpDown;
   TUpDown* DataHourUpDown;
   TUpDown* DataMinUpDown;
@@ -181,23 +192,18 @@ class TIRForm : public TForm {
   QMenu* SavePopupMenu;
 
   // Fields.
-  TSubjectData SubjectData;
   TRectangle CageOutline;  // cm
-  std::array<uint32_t, 3> IdBlock{};
-  QString IRFileName;
-  QString IRBaseName;  // the loaded path without the extension of its last component
   QString FileProtocol;
-  int32_t EntryRecord = 0;
   int64_t DelaySeconds = 0;
   int64_t AnalysisSeconds = 0;
   int64_t FirstRecord = 0;
   int64_t EndRecord = 0;  // the record after the last
   double StartTimeOfDay = 0.0;  // days
   QDateTime RecStart;
-  uint8_t AnalysisDone = 0;
-  // What the last analysis used; the tables show its results with these,
-  // whatever the controls say now.
-  std::optional<TAnalysisSettings> LastAnalysis;
+  // Another window's request is being carried out (the group run's): the
+  // analysis skips its check that the animal was detected before the
+  // analysis window, as this window's user is not the one analysing.
+  bool Driven = false;
   uint8_t ZoneGridSet = 0;
   uint8_t ShowSensors = 1;
   int32_t TrailingSeconds = 10;
@@ -209,7 +215,10 @@ class TIRForm : public TForm {
   TResultSeries ResultSeries;
 
   // Whether a recording is loaded.
-  virtual bool IsRecordingLoaded() const { return !SubjectData.File.empty(); }
+  virtual bool IsRecordingLoaded() const { return Session.IsRecordingLoaded(); }
+  QString IRFileName() const;
+  // The loaded path without the extension of its last component.
+  QString IRBaseName() const;
   // Reads an .ira recording and analyses it; reports a refused file itself.
   virtual void OpenIRFile(const QString& fileName);
   // Closes the loaded recording, if any, and clears the window.
@@ -312,8 +321,18 @@ class TIRForm : public TForm {
   // recording.
   TLocomotionRequest AnalysisRequest() const;
   TLocomotionPlan PlanAnalysis(const TLocomotionRequest& request) const;
-  // Whether the group window drives this one.
-  bool DrivenByGroup() const;
+  // Another window's requests (IRFormRequests.cpp).
+  void TakeRequest(const TBeamRequest& request);
+  void TakeMode(const TBeamRequest& request);
+  void ShowSubject(const TBeamRequest& request);
+  void SetBlockSize(const TBlockSize& block);
+  // Runs action with Driven set.
+  void Drive(const std::function<void()>& action);
+  // What the window shows of the session's news.
+  void TakeNews(TBeamNews news);
+  void ShowOpenedRecording();
+  void ShowGroupRecording();
+  void ClearRecording();
   // Takes the planned analysis window; with messages, as the analysis runs
   // it; silently when a load shows the file's information.
   bool CheckAnalysisWindow(const TAnalysisWindowCheck& window, bool showMessages);
@@ -345,6 +364,10 @@ class TIRForm : public TForm {
   int ChartSectionOf() const;
   TLightDarkBars LightDarkBars() const;
   void ResultChartGetAxisLabel(TChartAxis& axis, int point, QString& label);
+
+  TBeamSession::TNewsListeners::TSubscription newsSubscription_;
+  TBeamSession::TRequestListeners::TSubscription requestSubscription_;
+  TBeamSession::TOptionsListeners::TSubscription optionsSubscription_;
 };
 
 extern TIRForm* IRForm;

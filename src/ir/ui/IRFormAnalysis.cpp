@@ -2,10 +2,9 @@
 // refreshes the results.
 #include "ir/ui/IRForm.h"
 
-#include "app/MainForm.h"
-#include "common/Duration.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Progress.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -55,17 +54,15 @@ TLocomotionRequest TIRForm::AnalysisRequest() const {
   request.BlockHours = BlockSizeHourUpDown->Position();
   request.BlockMinutes = BlockSizeMinUpDown->Position();
   request.BlockSeconds = BlockSizeSecUpDown->Position();
-  request.DelaySeconds = DurationSeconds(DelayDayUpDown->Position(), DelayHourUpDown->Position(),
-                                         DelayMinUpDown->Position(), DelaySecUpDown->Position());
-  request.AnalysisSeconds = DurationSeconds(AnalysisDayUpDown->Position(), AnalysisHourUpDown->Position(),
-                                            AnalysisMinUpDown->Position(), AnalysisSecUpDown->Position());
+  request.DelaySeconds = Delay->Seconds();
+  request.AnalysisSeconds = Analysis->Seconds();
   request.MetalTop = CageTopCheckBox->isChecked();
-  request.Driven = DrivenByGroup();
+  request.Driven = Driven;
   return request;
 }
 
 TLocomotionPlan TIRForm::PlanAnalysis(const TLocomotionRequest& request) const {
-  return PlanLocomotionAnalysis({SubjectData.RecordCount, SubjectData.Header.RecordRate, EntryRecord}, request);
+  return PlanLocomotionAnalysis({SubjectData.RecordCount, SubjectData.Header.RecordRate, Session.EntryRecord}, request);
 }
 
 void TIRForm::RunAnalysis() {
@@ -85,7 +82,8 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   // The window paints between the steps of a long analysis, never inside one.
   TProgress progress;
   progress.Step("Analysing");
-  const TLocomotionPlan plan = RunLocomotionAnalysis(SubjectData, request, EntryRecord);
+  const TLocomotionPlan plan =
+      Session.Analyse(request, DelaySeconds, AnalysisSeconds, int32_t(std::llround(StartTimeOfDay * 86400)));
   if (!plan.Fits()) return;
   // The boxes show the beams a metal top left out, and stay so.
   if (plan.MetalTop) {
@@ -95,11 +93,8 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
   ResetCageChart();
   LabelZoneGrid(plan.Zones);
 
-  AnalysisDone = 1;
   // What the cage chart draws over the cage is its data: its save is offered from now on.
   CageChart->SetDrawnContent(true);
-  LastAnalysis = SettingsOfAnalysis(SubjectData, DelaySeconds, AnalysisSeconds,
-                                    int32_t(std::llround(StartTimeOfDay * 86400)));
   progress.Step("Filling the tables", 3);
   LightDarkChartPanel->setVisible(false);
   // The grids the workbook takes are all refilled, shown or not, so that one
@@ -123,12 +118,12 @@ void TIRForm::AnalyzeIRData(const TLocomotionRequest& request) {
     PlotLightDarkCharts();
   else
     ClearLightDarkCharts();
-  if (MainForm && MainForm->TestFlags[7]) FillDataList();
+  if (Session.ListsPositions) FillDataList();
   progress.Step("Drawing the charts");
   PlotActivityChart();
   PlotTravelChart();
   Plot3DGrid();
   // The replay runs over the new analysis window only.
   SetPlayWindow();
-  setWindowTitle(IRFileName);
+  setWindowTitle(IRFileName());
 }

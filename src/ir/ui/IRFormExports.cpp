@@ -65,7 +65,7 @@ QString TIRForm::AskSavePath(const QString& filter, const QString& proposedName)
 }
 
 void TIRForm::SaveWorkbook() {
-  const QString path = AskSavePath(kExcelFilter, IRBaseName + ".XLS");
+  const QString path = AskSavePath(kExcelFilter, IRBaseName() + ".XLS");
   if (path.isEmpty()) return;
   std::vector<TGridSheet> sheets = {{"Sheet1", ConciseDataSG}, {"Sheet2", CompleteDataSG}};
   if (LightDarkRadioButton->isChecked()) sheets.push_back({"Sheet3", LightDarkDataSG});
@@ -73,7 +73,7 @@ void TIRForm::SaveWorkbook() {
 }
 
 void TIRForm::SaveChart(TChart* chart, const QString& suffix) {
-  const QString path = AskSavePath(kMetafileFilter, IRBaseName + suffix);
+  const QString path = AskSavePath(kMetafileFilter, IRBaseName() + suffix);
   if (!path.isEmpty()) chart->SaveToMetafile(path);
 }
 
@@ -87,7 +87,7 @@ bool TIRForm::ReportEmptyDataList() {
 
 void TIRForm::SaveList() {
   if (ReportEmptyDataList()) return;
-  const QString path = AskSavePath(kExcelFilter, IRBaseName + "-List.XLS");
+  const QString path = AskSavePath(kExcelFilter, IRBaseName() + "-List.XLS");
   if (!path.isEmpty()) ListSG->SaveToXLS(path);
 }
 

@@ -1,13 +1,14 @@
 // The locomotion window's controls, their ranges, defaults and places.
 #include "ir/ui/IRForm.h"
 
-#include "ir/ui/ZoneDefinitionBox.h"
 #include "platform/Controls.h"
 #include "platform/DateTimePickers.h"
+#include "platform/DurationUpDown.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
+#include "platform/ZoneDefinitionBox.h"
 #include "platform/chart/Chart.h"
 #include "platform/plot3d/Plot3D.h"
 
@@ -69,14 +70,13 @@ void TIRForm::BuildTopBar(QWidget* bar) {
   for (QPushButton* b : {SaveBitBtn, CopyBitBtn, ComputeBitBtn}) first->addWidget(b);
   first->addSpacing(16);
 
-  BlockSizeHourUpDown = NewUpDown("BlockSizeHourUpDown", 0, 24, 1);
-  BlockSizeMinUpDown = NewUpDown("BlockSizeMinUpDown", 0, 59, 0);
-  BlockSizeSecUpDown = NewUpDown("BlockSizeSecUpDown", 0, 59, 0);
-  BlockSizeHourUpDown->setToolTip("Block size hours");
-  BlockSizeMinUpDown->setToolTip("Block size minutes");
-  BlockSizeSecUpDown->setToolTip("Block size seconds");
+  BlockSize = new TDurationUpDown({"BlockSize", {0, 24, 59, 59}, "Block size", false});
+  BlockSizeHourUpDown = BlockSize->Hour;
+  BlockSizeMinUpDown = BlockSize->Min;
+  BlockSizeSecUpDown = BlockSize->Sec;
+  BlockSizeHourUpDown->SetPosition(1);
   first->addWidget(LabelFor("Block Size (HH:MM:SS)", BlockSizeHourUpDown));
-  for (TUpDown* u : {BlockSizeHourUpDown, BlockSizeMinUpDown, BlockSizeSecUpDown}) first->addWidget(u);
+  first->addWidget(BlockSize);
   first->addSpacing(16);
 
   auto* species = NewControl<QWidget>("SpeciesPanel");
@@ -162,39 +162,28 @@ QWidget* TIRForm::BuildLeftPanel() {
 
   auto* ranges = NewControl<QGroupBox>("RangeGroupBox", "Analysis Period");
   auto* grid = new QGridLayout(ranges);
-  const char* const heads[] = {"Day", "Hour", "Min", "Sec"};
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(heads[c]), 0, c + 1, Qt::AlignCenter);
-  struct TRangeRow {
-    const char* caption;
-    std::array<TUpDown**, 4> upDowns;
-    std::array<const char*, 4> names;
-    std::array<int16_t, 4> max;
-  };
-  const TRangeRow rows[] = {
-      {"Data",
-       {&DataDayUpDown, &DataHourUpDown, &DataMinUpDown, &DataSecUpDown},
-       {"DataDayUpDown", "DataHourUpDown", "DataMinUpDown", "DataSecUpDown"},
-       {INT16_MAX, 23, 59, 59}},
-      {"Start",
-       {&DelayDayUpDown, &DelayHourUpDown, &DelayMinUpDown, &DelaySecUpDown},
-       {"DelayDayUpDown", "DelayHourUpDown", "DelayMinUpDown", "DelaySecUpDown"},
-       {INT16_MAX, 59, 59, 59}},
-      {"Length",
-       {&AnalysisDayUpDown, &AnalysisHourUpDown, &AnalysisMinUpDown, &AnalysisSecUpDown},
-       {"AnalysisDayUpDown", "AnalysisHourUpDown", "AnalysisMinUpDown", "AnalysisSecUpDown"},
-       {INT16_MAX, 24, 59, 59}},
-  };
+  grid->addWidget(TDurationUpDown::NewHeads(true), 0, 1);
+  Data = new TDurationUpDown({"Data", {INT16_MAX, 23, 59, 59}, "Data length"});
+  Delay = new TDurationUpDown({"Delay", {INT16_MAX, 59, 59, 59}, "Analysis start"});
+  Analysis = new TDurationUpDown({"Analysis", {INT16_MAX, 24, 59, 59}, "Analysis length"});
+  const std::pair<const char*, TDurationUpDown*> rows[] = {{"Data", Data}, {"Start", Delay}, {"Length", Analysis}};
   for (int r = 0; r < 3; ++r) {
-    const TRangeRow& row = rows[r];
-    for (int c = 0; c < 4; ++c) {
-      TUpDown* u = NewUpDown(row.names[size_t(c)], 0, row.max[size_t(c)], 0);
-      u->setToolTip(QString("%1 %2").arg(row.caption, heads[c]));
-      grid->addWidget(u, r + 1, c + 1);
-      *row.upDowns[size_t(c)] = u;
-    }
-    grid->addWidget(LabelFor(row.caption, *row.upDowns[0]), r + 1, 0);
+    grid->addWidget(LabelFor(rows[r].first, rows[r].second->Day), r + 1, 0);
+    grid->addWidget(rows[r].second, r + 1, 1);
   }
-  for (TUpDown* u : {DataDayUpDown, DataHourUpDown, DataMinUpDown, DataSecUpDown}) u->setEnabled(false);
+  DataDayUpDown = Data->Day;
+  DataHourUpDown = Data->Hour;
+  DataMinUpDown = Data->Min;
+  DataSecUpDown = Data->Sec;
+  DelayDayUpDown = Delay->Day;
+  DelayHourUpDown = Delay->Hour;
+  DelayMinUpDown = Delay->Min;
+  DelaySecUpDown = Delay->Sec;
+  AnalysisDayUpDown = Analysis->Day;
+  AnalysisHourUpDown = Analysis->Hour;
+  AnalysisMinUpDown = Analysis->Min;
+  AnalysisSecUpDown = Analysis->Sec;
+  Data->setEnabled(false);
   layout->addWidget(ranges);
 
   RegionDefinitionGroupBox = NewZoneDefinitionBox(RegionColsUpDown, RegionRowsUpDown);

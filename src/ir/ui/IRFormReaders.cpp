@@ -2,18 +2,12 @@
 // and how it prepares the analysis.
 #include "ir/ui/IRForm.h"
 
-#include <algorithm>
-
-#include "app/ExpInfoForm.h"
-#include "common/Cp1252.h"
-#include "group/ui/SummaryForm.h"
-#include "ir/file/IRLoader.h"
 #include "ir/file/RecordingTimes.h"
 #include "ir/model/BlockSizeRule.h"
 #include "ir/model/ProtocolMode.h"
-#include "ir/ui/FreezForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
@@ -38,71 +32,27 @@ namespace {
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
-QString HeaderText(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
 QDate ToQDate(const TCalendarDate& d) { return QDate(d.Year, d.Month, d.Day); }
 QTime ToQTime(const TClockTime& t) { return QTime(t.Hour, t.Minute, t.Second); }
 
 }  // namespace
 
+QString TIRForm::IRFileName() const { return QFile::decodeName(QByteArray::fromStdString(Session.IRFileName)); }
+
+QString TIRForm::IRBaseName() const { return BaseNameOf(IRFileName()); }
+
 void TIRForm::OpenIRFile(const QString& fileName) {
   const TBusyCursor busy;
-  // The whole file is read before anything changes, so a refused file leaves
-  // the loaded recording and everything the window shows of it.
-  TIRResult<TIRRecording> read = ReadIRFile(LocalPath(fileName));
-  if (!read.Ok()) {
-    MessageBox(read.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
-                                                      : QString::fromStdString(read.Message),
+  const TIRResult<TIRLoaded> opened = Session.Open(LocalPath(fileName), SpeciesGeometry(Species()).Beams);
+  if (!opened.Ok())
+    MessageBox(opened.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
+                                                        : QString::fromStdString(opened.Message),
                "Message");
-    return;
-  }
-  CloseIRFile();
-  const TIRLoaded loaded =
-      CommitIRRecording(SubjectData, std::move(read.Value), SpeciesGeometry(Species()).Beams, true);
-  const TIRFileInfo& info = loaded.Info;
-  EntryRecord = 0;
-  IRFileName = fileName;
-  IRBaseName = BaseNameOf(fileName);
-  IdBlock = info.IdBlock;
-  Label25->setText(QString::number(info.Version));
-  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
-  ShowIRFileInfo();
-  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
-  SetProtocolMode();
-  InitAnalysisWindow();
-  EntryRecordLabel->setText("Entry Record = " + QString::number(EntryRecord));
-  EntryToBoxLabel->setText("Latency To Box (sec)= " + QString::number(double(EntryRecord) / SubjectData.RecordRate));
-  Replay.RangeListEnabled = true;
-  ShowReplayState();
-  if (SubjectData.RecordingSeconds <= 2000) {
-    const int64_t marks = std::min<int64_t>(int64_t(SubjectData.RecordCount) + 2, TFreez::kMostRecords);
-    SubjectData.Freez.Points.resize(size_t(marks));
-    if (FreezForm) FreezForm->SetupFreezeTable();
-  }
-  // The one analysis of the load, with the layout the protocol code chose.
-  if (FileProtocol == "LIGH") {
-    SetLightDarkMode();
-    ShowLightDarkResults();
-  } else {
-    RunAnalysis();
-  }
 }
 
 bool TIRForm::LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, int32_t endSeconds) {
-  const TIRResult<TIRLoaded> loaded = LoadIRRecordingForGroup(
-      SubjectData, LocalPath(fileName), SpeciesGeometry(Species()).Beams, delaySeconds, endSeconds);
-  if (!loaded.Ok()) return false;
-  EntryRecord = loaded.Value.EntryRecord;
-  IRFileName = fileName;
-  IRBaseName = BaseNameOf(fileName);
-  IdBlock = loaded.Value.Info.IdBlock;
-  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
-  ShowIRFileInfo();
-  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
-  setWindowTitle(fileName);
-  Replay.RangeListEnabled = true;
-  ShowReplayState();
-  return true;
+  return Session.LoadForGroup(LocalPath(fileName), SpeciesGeometry(Species()).Beams, delaySeconds, endSeconds)
+      .Ok();
 }
 
 int32_t TIRForm::ProbeIRFileLength(const QString& fileName) {
@@ -114,8 +64,55 @@ int32_t TIRForm::ProbeIRFileLength(const QString& fileName) {
   return 0;
 }
 
-void TIRForm::CloseIRFile() {
-  if (!IsRecordingLoaded()) return;
+void TIRForm::CloseIRFile() { Session.Close(); }
+
+void TIRForm::TakeNews(TBeamNews news) {
+  switch (news) {
+    case TBeamNews::Opened:
+      ShowOpenedRecording();
+      break;
+    case TBeamNews::LoadedForGroup:
+      ShowGroupRecording();
+      break;
+    case TBeamNews::Closed:
+      ClearRecording();
+      break;
+    case TBeamNews::Analysed:
+      break;  // this window presents the analyses it runs itself
+  }
+}
+
+void TIRForm::ShowOpenedRecording() {
+  Label25->setText(QString::number(Session.Version));
+  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
+  ShowIRFileInfo();
+  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
+  SetProtocolMode();
+  InitAnalysisWindow();
+  EntryRecordLabel->setText("Entry Record = " + QString::number(Session.EntryRecord));
+  EntryToBoxLabel->setText("Latency To Box (sec)= " +
+                           QString::number(double(Session.EntryRecord) / SubjectData.RecordRate));
+  Replay.RangeListEnabled = true;
+  ShowReplayState();
+  // The one analysis of the load, with the layout the protocol code chose.
+  if (FileProtocol == "LIGH") {
+    SetLightDarkMode();
+    ShowLightDarkResults();
+  } else {
+    RunAnalysis();
+  }
+}
+
+void TIRForm::ShowGroupRecording() {
+  CageTopCheckBox->setChecked(SubjectData.Header.MetalTop());
+  ShowIRFileInfo();
+  RecordScrollBar->setMaximum(SubjectData.RecordCount - 1);
+  setWindowTitle(IRFileName());
+  Replay.RangeListEnabled = true;
+  ShowReplayState();
+}
+
+void TIRForm::ClearRecording() {
   ResetCageChart();
   ActChart->RemoveAllSeries();
   TravelChart->RemoveAllSeries();
@@ -129,9 +126,6 @@ void TIRForm::CloseIRFile() {
   for (TResultGrid* grid : {DataSG, CompleteDataSG, LightDarkDataSG, ConciseDataSG, ListSG}) grid->Clear();
   for (int row = 1; row < FileInfoSG->RowCount(); ++row) FileInfoSG->SetCell(1, row, "");
   setWindowTitle("Locomotion");
-  SubjectData.Freez.Clear();
-  if (FreezForm) FreezForm->ClearFreezeTable();
-  SubjectData.File.clear();
 }
 
 void TIRForm::SetDefaultBlockSize(int64_t lengthSeconds) {
@@ -143,7 +137,6 @@ void TIRForm::SetDefaultBlockSize(int64_t lengthSeconds) {
 
 void TIRForm::SetProtocolMode() {
   FileProtocol = QString::fromStdString(SubjectData.Header.Protocol);
-  if (ExpInfoForm) ExpInfoForm->ProtocolLabel->setText("Protocol: " + FileProtocol);
   const TProtocolMode mode = ProtocolModeFor(SubjectData.Header.Protocol);
   if (mode.SetsZoneGrid) SetZoneGrid(mode.ZoneCols, mode.ZoneRows);
   switch (mode.Radio) {
@@ -169,31 +162,14 @@ void TIRForm::SetProtocolMode() {
     case TProtocolRadio::None:
       break;
   }
-  if (mode.ShowsFreezing && FreezForm) {
-    FreezForm->ShowForm();
-    FreezForm->SetupFreezeTable();
-  }
 }
 
-void TIRForm::ShowRecordingLength() {
-  const TDurationParts length = SplitDuration(SubjectData.RecordingSeconds);
-  DataDayUpDown->SetPosition(int16_t(length.Days));
-  DataHourUpDown->SetPosition(int16_t(length.Hours));
-  DataMinUpDown->SetPosition(int16_t(length.Minutes));
-  DataSecUpDown->SetPosition(int16_t(length.Seconds));
-}
+void TIRForm::ShowRecordingLength() { Data->SetSeconds(SubjectData.RecordingSeconds); }
 
 void TIRForm::ShowIRFileInfo() {
-  const IRFileHeader& h = SubjectData.Header;
-  const TRecordingTimes t = ComputeRecordingTimes(h, SubjectData.RecordingSeconds);
+  const TRecordingTimes t = Session.Times();
   ShowRecordingLength();
   RecStart = QDateTime(ToQDate(t.StartDate), ToQTime(t.StartTime));
-  if (ExpInfoForm) {
-    ExpInfoForm->SubjectLabel->setText(HeaderText(h.Subject));
-    ExpInfoForm->ResearcherLabel->setText(HeaderText(h.Researcher));
-    ExpInfoForm->ExpLabel->setText(HeaderText(h.Experiment));
-    ExpInfoForm->CommentLabel->setText(HeaderText(h.Comment));
-  }
   const char* const names[] = {"IR File Info", "Start Date", "Start Time", "End Date",
                                "End Time", "Recording Length", "Number of Records"};
   for (int row = 0; row < 7; ++row) FileInfoSG->SetCell(0, row, names[row]);
@@ -214,17 +190,11 @@ void TIRForm::ShowIRFileInfo() {
 void TIRForm::InitAnalysisWindow() {
   ShowRecordingLength();
   DelaySeconds = 0;
-  for (TUpDown* u : {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}) u->SetPosition(0);
+  Delay->SetSeconds(DelaySeconds);
   AnalysisSeconds = SubjectData.RecordingSeconds - DelaySeconds;
-  const TDurationParts length = SplitDuration(AnalysisSeconds);
-  AnalysisDayUpDown->SetPosition(int16_t(length.Days));
-  AnalysisHourUpDown->SetPosition(int16_t(length.Hours));
-  AnalysisMinUpDown->SetPosition(int16_t(length.Minutes));
-  AnalysisSecUpDown->SetPosition(int16_t(length.Seconds));
+  Analysis->SetSeconds(AnalysisSeconds);
   SetDefaultBlockSize(AnalysisSeconds);
 }
-
-bool TIRForm::DrivenByGroup() const { return SummaryForm && SummaryForm->DrivingLocomotion; }
 
 bool TIRForm::CheckAnalysisWindow(const TAnalysisWindowCheck& window, bool showMessages) {
   DelaySeconds = window.DelaySeconds;

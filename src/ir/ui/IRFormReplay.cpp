@@ -41,7 +41,7 @@ void TIRForm::ConnectReplayHandlers() {
 
 TReplaySource TIRForm::ReplaySource() const {
   TReplaySource s;
-  s.AnalysisDone = AnalysisDone != 0;
+  s.AnalysisDone = Session.AnalysisDone != 0;
   s.AnalysisWindow = {FirstRecord, EndRecord};
   s.RangeEntry = TraceTimeRangeListBox->currentRow();
   s.BlockLength = SubjectData.BlockLength;
@@ -125,7 +125,7 @@ TCageScene TIRForm::CageScene() const {
   TCageScene scene;
   scene.Subject = &SubjectData;
   scene.Replay = &Replay;
-  scene.AnalysisDone = AnalysisDone != 0;
+  scene.AnalysisDone = Session.AnalysisDone != 0;
   scene.ZoneGridSet = ZoneGridSet != 0;
   switch (Mode()) {
     case TAnalysisMode::Locomotion: scene.ZoneStyle = TZoneOverlayStyle::Numbers; break;

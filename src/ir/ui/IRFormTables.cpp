@@ -46,20 +46,20 @@ void TIRForm::InitLabelTables() {
 }
 
 void TIRForm::FillCompleteSummary(std::initializer_list<TResultGrid*> grids) {
-  if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grids, BuildCompleteSummary(SubjectData, *LastAnalysis));
+  if (!Session.AnalysisDone || !Session.LastAnalysis) return;
+  ShowTable(grids, BuildCompleteSummary(SubjectData, *Session.LastAnalysis));
   FillTimeRangeList();
 }
 
 void TIRForm::FillConciseSummary(std::initializer_list<TResultGrid*> grids) {
-  if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grids, BuildConciseSummary(SubjectData, *LastAnalysis));
+  if (!Session.AnalysisDone || !Session.LastAnalysis) return;
+  ShowTable(grids, BuildConciseSummary(SubjectData, *Session.LastAnalysis));
   FillTimeRangeList();
 }
 
 void TIRForm::FillLightDarkSummary(std::initializer_list<TResultGrid*> grids) {
-  if (!AnalysisDone || !LastAnalysis) return;
-  ShowTable(grids, BuildLightDarkSummary(SubjectData, *LastAnalysis, LightDarkUnit()));
+  if (!Session.AnalysisDone || !Session.LastAnalysis) return;
+  ShowTable(grids, BuildLightDarkSummary(SubjectData, *Session.LastAnalysis, LightDarkUnit()));
   FillTimeRangeList();
 }
 
@@ -73,9 +73,10 @@ void TIRForm::FillDataList() {
 // list: entry 0 is the whole analysis window, entry k block k.
 void TIRForm::FillTimeRangeList() {
   const QSignalBlocker quiet(TraceTimeRangeListBox);  // rebuilding the list is no user's choice
-  const int blocks = ResultExtent(SubjectData, *LastAnalysis).Blocks;
+  const int blocks = ResultExtent(SubjectData, *Session.LastAnalysis).Blocks;
   QStringList entries;
-  for (const std::string& entry : TimeRangeEntries(*LastAnalysis, blocks)) entries << QString::fromStdString(entry);
+  for (const std::string& entry : TimeRangeEntries(*Session.LastAnalysis, blocks))
+    entries << QString::fromStdString(entry);
   // Every table refills the list; after the first the entries are the same,
   // and a long list costs more to rebuild than to compare.
   if (!ListHolds(*TraceTimeRangeListBox, entries)) {

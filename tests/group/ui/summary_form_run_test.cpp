@@ -137,7 +137,7 @@ TEST_F(SummaryFormRun, TwoTreatmentsGiveGroupMeansTablesChartsAndAWorkbook) {
   EXPECT_EQ(third.FileName, "m3.ira");
 
   // The locomotion window shows the last file of the run, analysed alike.
-  EXPECT_EQ(IRForm->IRFileName.toStdString(), folder.Path("m2.ira"));
+  EXPECT_EQ(IRForm->Session.IRFileName, folder.Path("m2.ira"));
   ExpectSameAsLocomotionWindow(second);
   AnalyseInLocomotionWindow(0, 20, 5);
   ExpectSameAsLocomotionWindow(first);

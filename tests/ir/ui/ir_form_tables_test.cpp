@@ -53,7 +53,7 @@ class IRFormTablesTest : public ::testing::Test {
     f.Write(path);
     form->OpenIRFile(QString::fromStdString(path));
     ASSERT_TRUE(form->IsRecordingLoaded());
-    ASSERT_EQ(form->LastAnalysis->BlockLength, 300);
+    ASSERT_EQ(form->Session.LastAnalysis->BlockLength, 300);
   }
   void Trigger(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions())
@@ -116,7 +116,7 @@ TEST_F(IRFormTablesTest, HandlersThatAnalyseAgainAndHandlersThatOnlyRefill) {
     OpenHalfHour();
     form->BlockSizeMinUpDown->SetPosition(10);  // from code: no handler
     c.act(form);
-    EXPECT_EQ(form->LastAnalysis->BlockLength, c.analyses ? 600 : 300);
+    EXPECT_EQ(form->Session.LastAnalysis->BlockLength, c.analyses ? 600 : 300);
     // The grids show the analysis they come from, never the controls alone.
     EXPECT_EQ(form->CompleteDataSG->Cell(0, c.analyses ? 6 : 12), c.analyses ? "6" : "12");
     EXPECT_EQ(form->CompleteDataSG->Cell(0, c.analyses ? 8 : 14), "Zone 1");
@@ -166,7 +166,7 @@ TEST_F(IRFormTablesTest, NothingIsAnalysedWithoutARecording) {
   ClickAsUser(form->LightDarkRadioButton);
   ClickAsUser(form->CompleteSummaryRadioButton);
   EXPECT_TRUE(dialogs.Messages.empty());
-  EXPECT_EQ(form->AnalysisDone, 0);
+  EXPECT_EQ(form->Session.AnalysisDone, 0);
   EXPECT_EQ(form->DataSG->Cell(0, 0), "");
 }
 
@@ -175,7 +175,7 @@ TEST_F(IRFormTablesTest, TheWorkbookHoldsTheSummariesInOrder) {
   dialogs.AnswerFile(Saved("two.xls"));
   Trigger(form->SavePopupMenu, "Save Data To Excel File");
   ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
-  EXPECT_EQ(dialogs.SaveRequests[0].FileName, form->IRBaseName + ".XLS");
+  EXPECT_EQ(dialogs.SaveRequests[0].FileName, form->IRBaseName() + ".XLS");
   EXPECT_EQ(dialogs.SaveRequests[0].Filter, "Excel document (*.XLS)|*.xls");
   std::vector<TReadSheet> sheets = ReadWorkbook(Saved("two.xls"));
   ASSERT_EQ(sheets.size(), 2u);
@@ -189,7 +189,7 @@ TEST_F(IRFormTablesTest, TheWorkbookHoldsTheSummariesInOrder) {
   form->AnalysisHourUpDown->SetPosition(0);
   form->AnalysisMinUpDown->SetPosition(50);
   ClickAsUser(form->LightDarkRadioButton);
-  ASSERT_EQ(form->LastAnalysis->BlockCount, 10);
+  ASSERT_EQ(form->Session.LastAnalysis->BlockCount, 10);
   dialogs.AnswerFile(Saved("three.xls"));
   Trigger(form->SavePopupMenu, "Save Data To Excel File");
   sheets = ReadWorkbook(Saved("three.xls"));
@@ -208,7 +208,7 @@ TEST_F(IRFormTablesTest, TheWorkbookHoldsTheSummariesInOrder) {
 
   dialogs.AnswerFile("");  // Cancel writes nothing
   Trigger(form->SavePopupMenu, "Save Data To Excel File");
-  EXPECT_FALSE(QFileInfo::exists(form->IRBaseName + ".XLS"));
+  EXPECT_FALSE(QFileInfo::exists(form->IRBaseName() + ".XLS"));
 }
 
 // The circadian sample, 84 hours in 4-hour blocks: the elapsed time runs on
@@ -216,8 +216,8 @@ TEST_F(IRFormTablesTest, TheWorkbookHoldsTheSummariesInOrder) {
 TEST_F(IRFormTablesTest, ElapsedTimeRunsOnPastADay) {
   form->OpenIRFile(QString::fromStdString(std::string(MUROVAN_SAMPLES_DIR) + "/circadian.ira"));
   ASSERT_TRUE(form->IsRecordingLoaded());
-  ASSERT_EQ(form->LastAnalysis->BlockLength, 4 * 3600);
-  ASSERT_EQ(form->LastAnalysis->BlockCount, 21);
+  ASSERT_EQ(form->Session.LastAnalysis->BlockLength, 4 * 3600);
+  ASSERT_EQ(form->Session.LastAnalysis->BlockCount, 21);
   const struct {
     int block;
     const char* elapsed;
@@ -252,7 +252,7 @@ TEST_F(IRFormTablesTest, MetafilesAreProposedUnderTheRecordingsName) {
   for (const auto& [item, suffix] : items) {
     dialogs.AnswerFile("");
     Trigger(form->SavePopupMenu, item);
-    EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName + suffix) << item;
+    EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName() + suffix) << item;
     EXPECT_EQ(dialogs.SaveRequests.back().Filter, "Windows Metafile (*.WMF)|*.wmf");
   }
   dialogs.AnswerFile(Saved("act.wmf"));
@@ -297,7 +297,7 @@ TEST_F(IRFormTablesTest, TheLightDarkChartSavesAtASlideSizeUnderItsOwnName) {
   Trigger(form->SavePopupMenu, "Save Light/Dark Box  Plot to Windows Metafile");
   form->SavePopupMenu->hide();
   ASSERT_FALSE(dialogs.SaveRequests.empty());
-  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName + "-LightDark.WMF");
+  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName() + "-LightDark.WMF");
   QFile file(Saved("boxes.wmf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const TWmfFile wmf = ReadWmf(file.readAll());
@@ -310,7 +310,7 @@ TEST_F(IRFormTablesTest, TheLightDarkChartSavesAtASlideSizeUnderItsOwnName) {
 }
 
 TEST_F(IRFormTablesTest, TheDataListIsSavedAndCopiedWhole) {
-  MainForm->TestFlags[7] = 1;  // Pain / Itch lists the positions
+  form->Session.ListsPositions = true;  // Pain / Itch lists the positions
   OpenHalfHour();
   EXPECT_EQ(form->ListSG->Cell(0, 2400), "2400");
   dialogs.AnswerFile(Saved("kept.wmf"));
@@ -318,7 +318,7 @@ TEST_F(IRFormTablesTest, TheDataListIsSavedAndCopiedWhole) {
   dialogs.AnswerFile(Saved("list.xls"));
   ClickAsUser(form->SaveListBitBtn);
   // The list's own name, not the last export's.
-  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName + "-List.XLS");
+  EXPECT_EQ(dialogs.SaveRequests.back().FileName, form->IRBaseName() + "-List.XLS");
   EXPECT_EQ(dialogs.SaveRequests.back().Filter, "Excel document (*.XLS)|*.xls");
   const std::vector<TReadSheet> sheets = ReadWorkbook(Saved("list.xls"));
   ASSERT_EQ(sheets.size(), 1u);

@@ -101,7 +101,7 @@ TEST_F(IRFormTest, StartsWithTheFormDefaults) {
   EXPECT_EQ(form->ActRegionSG->Cell(0, 0), "Z1");
   EXPECT_EQ(form->ActRegionSG->Cell(2, 2), "Z9");
   EXPECT_EQ(form->SubjectData.Grid.CellCount, 48);
-  EXPECT_EQ(form->AnalysisDone, 0);
+  EXPECT_EQ(form->Session.AnalysisDone, 0);
   EXPECT_FALSE(form->TraceTimeRangeListBox->isEnabled());
   EXPECT_FALSE(form->LightDarkBoxSummaryRadioButton->isVisibleTo(form));
   EXPECT_FALSE(form->SpeedoptionPanel->isVisibleTo(form));
@@ -148,9 +148,9 @@ TEST_F(IRFormTest, OpeningEachVersionShowsTheFileAndAnalysesTheWholeRecording) {
     EXPECT_EQ(BlockSize(), (TBlockSizeSeen{0, 5, 0}));
     EXPECT_EQ(form->SubjectData.BlockCount, 12);
     EXPECT_EQ(form->SubjectData.WindowLast, 14400);
-    EXPECT_EQ(form->AnalysisDone, 1);
+    EXPECT_EQ(form->Session.AnalysisDone, 1);
     EXPECT_EQ(form->windowTitle(), path);
-    EXPECT_EQ(form->IRBaseName, path.left(path.size() - 4));
+    EXPECT_EQ(form->IRBaseName(), path.left(path.size() - 4));
     EXPECT_TRUE(form->TraceTimeRangeListBox->isEnabled());
     const bool full = version > 0x10000;
     EXPECT_EQ(ExpInfoForm->SubjectLabel->text(), full ? QString("M\u00E4use 7") : QString());
@@ -197,14 +197,11 @@ TEST_F(IRFormTest, ShortRecordingsSetUpTheFreezingTable) {
     using TFreezForm::TFreezForm;
     int Setups = 0;
     void SetupFreezeTable() override { ++Setups; }
-  } freez(MainForm);
-  TFreezForm* real = FreezForm;
-  FreezForm = &freez;
+  } freez(form->Session, MainForm);
   Open("short.ira", Recording(2000));
   EXPECT_EQ(freez.Setups, 1);
   Open("long.ira", Recording(2001));
   EXPECT_EQ(freez.Setups, 1);
-  FreezForm = real;
 }
 
 TEST_F(IRFormTest, AFearConditioningRecordingShowsTheFreezingWindow) {
@@ -224,7 +221,9 @@ TEST_F(IRFormTest, LightDarkAfterLocomotionAndBack) {
       ++Runs;
       TIRForm::RunAnalysis();
     }
-  } counting(MainForm);
+  };
+  TBeamSession own;  // the program's locomotion window stays out of it
+  TCounting counting(own, MainForm);
   form = &counting;
 
   Open("first.ira", Recording(7200));
@@ -274,8 +273,8 @@ TEST_F(IRFormTest, ThroughTheMainWindowsOpen) {
   dialogs.AnswerFile(path);
   ClickAsUser(MainForm->FileOpenBitBtn);
   EXPECT_TRUE(form->IsRecordingLoaded());
-  EXPECT_EQ(form->IRFileName, path);
-  EXPECT_EQ(form->IRBaseName, path.left(path.size() - 4));
+  EXPECT_EQ(form->IRFileName(), path);
+  EXPECT_EQ(form->IRBaseName(), path.left(path.size() - 4));
   EXPECT_EQ(form->windowTitle(), path);
 
   // Cancel keeps the recording; closing clears the window.
@@ -322,7 +321,7 @@ TEST_F(IRFormTest, RefusedFilesLeaveTheWindowAsItWas) {
     SCOPED_TRACE(c.what);
     dialogs.Messages.clear();
     form->OpenIRFile(c.path);
-    EXPECT_EQ(form->IRFileName, loaded);
+    EXPECT_EQ(form->IRFileName(), loaded);
     EXPECT_EQ(form->SubjectData.File, loaded.toStdString());
     EXPECT_EQ(form->windowTitle(), loaded);
     EXPECT_EQ(Info(6), "2400");
@@ -350,7 +349,7 @@ TEST_F(IRFormTest, TheAnalysisWindowCheckShowsItsMessages) {
   const std::vector<TIraRecordBytes> moving = SimulatedAnimal(3600, 5);
   late.Records.insert(late.Records.end(), moving.begin(), moving.end());
   ASSERT_TRUE(form->LoadIRFileForGroup(Write("late.ira", late), 0, 1000));
-  EXPECT_GT(form->EntryRecord, 0);
+  EXPECT_GT(form->Session.EntryRecord, 0);
   form->DelayMinUpDown->SetPosition(0);
   SetLength(0, 0, 20, 0);
   dialogs.Messages.clear();
@@ -409,9 +408,9 @@ TEST_F(IRFormTest, TheLightDarkWindowMovedToTheFirstMoveIsCheckedAgain) {
   late.Records.insert(late.Records.begin(), 400, TIraRecordBytes{BeamByte({3}), kNoBeam, BeamByte({2})});
   Open("box.ira", late);
   ASSERT_TRUE(form->LoadIRFileForGroup(QString::fromStdString(folder.Path("box.ira")), 0, 1000));
-  const int entry = form->EntryRecord;
+  const int entry = form->Session.EntryRecord;
   ASSERT_GE(entry, 400);
-  SummaryForm->DrivingLocomotion = true;
+  form->Driven = true;
   dialogs.Messages.clear();
   form->RunAnalysis();  // the delay check is passed over while the group window drives this one
   EXPECT_EQ(Texts(dialogs.Messages),
@@ -526,16 +525,16 @@ TEST_F(IRFormTest, TheGroupReaderOnlyLoadsAndTheProbeOnlyReads) {
 
   ASSERT_TRUE(form->LoadIRFileForGroup(path, 10, 600));
   EXPECT_TRUE(form->IsRecordingLoaded());
-  EXPECT_GE(form->EntryRecord, 40);
-  EXPECT_EQ(form->SubjectData.WindowFirst, 40 + form->EntryRecord);
+  EXPECT_GE(form->Session.EntryRecord, 40);
+  EXPECT_EQ(form->SubjectData.WindowFirst, 40 + form->Session.EntryRecord);
   EXPECT_EQ(form->SubjectData.WindowLast, 2400);
-  EXPECT_EQ(form->AnalysisDone, 0);
+  EXPECT_EQ(form->Session.AnalysisDone, 0);
   EXPECT_TRUE(form->LocomotionRadioButton->isChecked());
   EXPECT_EQ(form->windowTitle(), path);
   EXPECT_EQ(Info(6), "3640");
 
   EXPECT_FALSE(form->LoadIRFileForGroup(QString::fromStdString(folder.Path("none.ira")), 0, 60));
-  EXPECT_EQ(form->IRFileName, path);
+  EXPECT_EQ(form->IRFileName(), path);
   EXPECT_TRUE(dialogs.Messages.empty());
 
   EXPECT_EQ(form->ProbeIRFileLength(QString::fromStdString(folder.Path("none.ira"))), 0);

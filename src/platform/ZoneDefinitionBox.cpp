@@ -1,4 +1,4 @@
-#include "ir/ui/ZoneDefinitionBox.h"
+#include "platform/ZoneDefinitionBox.h"
 
 #include "platform/Controls.h"
 #include "platform/UpDown.h"
