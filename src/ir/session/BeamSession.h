@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/ListenerList.h"
-#include "ir/model/BlockSizeRule.h"
 #include "ir/file/IRFileReader.h"
 #include "ir/file/IRLoader.h"
 #include "ir/file/RecordingTimes.h"
+#include "ir/model/BlockSizeRule.h"
 #include "ir/model/CageGeometry.h"
 #include "ir/model/LocomotionRun.h"
 #include "ir/model/SubjectData.h"
