@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "sleep/file/PiezoProbe.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
@@ -61,7 +62,7 @@ void Colour(QWidget* control, const QColor& colour, QPalette::ColorRole role) {
 
 }  // namespace
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm(TSleepSession& sleep) : sleep_(sleep) {
   setObjectName("MainForm");
   setWindowTitle(TApplication::Title);
   resize(1327, 743);
@@ -72,7 +73,7 @@ TMainForm::TMainForm() {
   MainTimer = new TTimer(this, 500, [this] { MainTimerTimer(); });
   PiezoTimer = new TTimer(this, 1000, [this] { PiezoTimerTimer(); });
   MainTimer->SetEnabled(true);
-  StartFlag = 1;
+  sleep_.StartFlag = 1;
   ResetTestFlags();
   // A quit that does not come through the frame's close still keeps the
   // sleep scores typed by hand.
@@ -175,7 +176,7 @@ void TMainForm::BuildToolPanel() {
 }
 
 void TMainForm::ResetTestFlags() {
-  StartFlag = 1;
+  sleep_.StartFlag = 1;
   SpareFlags[0] = SpareFlags[1] = 0;
   for (uint8_t& flag : TestFlags) flag = 0;
 }

@@ -3,6 +3,7 @@
 #include "app/ExpInfoForm.h"
 #include "app/MainForm.h"
 #include "app/PlotConfigForm.h"
+#include "app/SleepWindowLinks.h"
 #include "events/ui/EventForm.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
@@ -12,6 +13,7 @@
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SInfoForm.h"
@@ -20,37 +22,43 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 std::vector<QWidget*> created;
+// Created before the windows and destroyed after them.
+std::unique_ptr<TSleepSession> sleepSession;
 
-template <class TWindow>
-void Create(TWindow*& global) {
-  global = new TWindow(MainForm);
+template <class TWindow, class... TSession>
+void Create(TWindow*& global, TSession&... session) {
+  global = new TWindow(MainForm, session...);
   created.push_back(global);
 }
 
 }  // namespace
 
 std::vector<QWidget*> CreateWindows() {
-  MainForm = new TMainForm;
+  sleepSession = std::make_unique<TSleepSession>();
+  MainForm = new TMainForm(*sleepSession);
   created.push_back(MainForm);
   Create(EventForm);
   Create(CircadianForm);
   Create(RotorForm);
-  Create(InfoForm);
+  Create(InfoForm, *sleepSession);
   Create(SummaryForm);
   Create(PlotConfigForm);
   Create(LickForm);
   Create(FootForm);
-  Create(SleepScoreForm);
-  Create(SInfoForm);
+  Create(SleepScoreForm, *sleepSession);
+  Create(SInfoForm, *sleepSession);
   Create(TailForm);
   Create(IRForm);
   Create(FreezForm);
   Create(ExpInfoForm);
   Create(BWFilterForm);
-  Create(SleepDataForm);
+  Create(SleepDataForm, *sleepSession);
+  LinkSleepWindows();
   MainForm->showMaximized();
   return created;
 }
@@ -79,4 +87,5 @@ void DestroyWindows() {
   ExpInfoForm = nullptr;
   BWFilterForm = nullptr;
   SleepDataForm = nullptr;
+  sleepSession.reset();
 }

@@ -12,6 +12,7 @@
 #include "ir/ui/IRForm.h"
 #include "platform/FileFilter.h"
 #include "platform/Timer.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
 #include "support/ScriptedDialogs.h"
@@ -118,7 +119,7 @@ class MainFormTest : public ::testing::Test {
     CreateWindows();
     Swap(IRForm, ir);
     Swap(CircadianForm, circadian);
-    Swap(SleepScoreForm, sleep);
+    Swap(SleepScoreForm, sleep, SleepScoreForm->Session);
     Swap(FreezForm, freez);
     Swap(LickForm, lick);
     Swap(FootForm, foot);
@@ -134,12 +135,12 @@ class MainFormTest : public ::testing::Test {
     DestroyWindows();
   }
 
-  template <class TWindow, class TDouble>
-  void Swap(TWindow*& global, TDouble*& handle) {
+  template <class TWindow, class TDouble, class... TSession>
+  void Swap(TWindow*& global, TDouble*& handle, TSession&... session) {
     TWindow* real = global;
     real->HideForm();
     real->setObjectName("Replaced" + real->objectName());
-    auto owned = std::make_unique<TDouble>(MainForm);
+    auto owned = std::make_unique<TDouble>(MainForm, session...);
     handle = owned.get();
     global = handle;
     doubles.push_back(std::move(owned));
@@ -306,8 +307,10 @@ TEST_F(MainFormTest, ToolStripHoldsTheButtonsInTheirRows) {
 TEST_F(MainFormTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   // A main window of its own: the shared one's timer may already have fired
   // while the windows were created on a busy machine.
-  TMainForm fresh;
-  EXPECT_EQ(fresh.StartFlag, 1);
+  TSleepSession sleep;
+  sleep.StartFlag = 0;
+  TMainForm fresh(sleep);
+  EXPECT_EQ(sleep.StartFlag, 1);
   EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty() &&
               fresh.ProtocolCode.isEmpty());
   EXPECT_TRUE(fresh.MainTimer->Enabled());

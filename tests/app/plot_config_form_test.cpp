@@ -167,7 +167,8 @@ class PlotConfigFormTest : public ::testing::Test {
   QStringList families;
   TScriptedDialogs dialogs;
   TIRDouble ir{nullptr};
-  TInfoDouble info{nullptr};
+  TSleepSession sleepSession;
+  TInfoDouble info{nullptr, sleepSession};
   TIRForm* savedIR = nullptr;
   TInfoForm* savedInfo = nullptr;
   TChart chart;

@@ -11,7 +11,6 @@
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
-#include "sleep/ui/SleepScoreForm.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -68,8 +67,12 @@ void SetUpSeries(TLineSeries& series, const char* title, const QColor& colour, T
 
 }  // namespace
 
-TInfoForm::TInfoForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "InfoForm", "Score Data", {1060, 546}) {
+TInfoForm::TInfoForm(QWidget* owner, TSleepSession& session)
+    : TForm(TFormKind::StayOnTop, owner, "InfoForm", "Score Data", {1060, 546}),
+      Session(session),
+      subscription_(session.Changes, [this](TSleepChange change) {
+        if (change == TSleepChange::Recording) ShowRecordingTimes();
+      }) {
   SetUpSeries(Series1, "Wake", Qt::red, TPointerStyle::Circle);
   SetUpSeries(Series2, "ActiveWake", QColor(0, 128, 0), TPointerStyle::Triangle);
   SetUpSeries(Series3, "QuietWake", QColor(128, 0, 128), TPointerStyle::DownTriangle);
@@ -290,7 +293,7 @@ void TInfoForm::BuildMenus() {
   AddItem(SavePopupMenu, "Save Wake Chart to Windows Metafile", {});
   // The sleep score window is created after this one: its chart is looked up
   // when the menu opens.
-  const auto sleepChart = [] { return SleepScoreForm ? SleepScoreForm->SleepChart : nullptr; };
+  const auto sleepChart = [this] { return SleepScoreChart; };
   AddChartSaveItem(SavePopupMenu, "Save Segment Chart to Windows Metafile", sleepChart,
                    [this] { SaveSegmentChartClick(); });
   AddChartSaveItem(SavePopupMenu, "Save Page Chart to Windows Metafile", sleepChart, [this] { SavePageChart1Click(); });

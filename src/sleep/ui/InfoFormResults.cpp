@@ -12,9 +12,10 @@
 #include "platform/chart/Chart.h"
 #include "sleep/file/DayDateTime.h"
 #include "sleep/scoring/ScoreRange.h"
-#include "sleep/ui/SleepScoreForm.h"
 
 #include <QDateEdit>
+#include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -108,7 +109,7 @@ void TInfoForm::ElapseTimeRadioButtonMouseUp() {
 // The same message whether the user asked for the check or changed the range:
 // either way the length is cut, and the user should know why.
 bool TInfoForm::CheckAnalysisRange([[maybe_unused]] bool report) {
-  RecordingLength = SleepScoreForm ? SleepScoreForm->PFile.LengthSeconds : 0;
+  RecordingLength = Session.PFile.LengthSeconds;
   const TScoreRangeCheck check =
       CheckScoreRange(RecordingLength, SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown),
                       SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown));
@@ -137,6 +138,20 @@ uint8_t TInfoForm::SetScoreRange() {
   return range.Messages.empty() ? 1 : 0;
 }
 
+void TInfoForm::ShowRecordingTimes() {
+  const TPiezoFileInfo& info = Session.FileInfo;
+  RecStartDate = info.RecStartDate;
+  RecStartTime = info.RecStartTime;
+  RecStart = info.RecStart;
+  RecEndDate = info.RecEndDate;
+  RecEndTime = info.RecEndTime;
+  RecEnd = info.RecEnd;
+  RecordingStartDateLabel->setText(QString::fromStdString(info.StartDateLabel));
+  RecordingStartTimeLabel->setText(QString::fromStdString(info.StartTimeLabel));
+  RecordingEndDateLabel->setText(QString::fromStdString(info.EndDateLabel));
+  RecordingEndTimeLabel->setText(QString::fromStdString(info.EndTimeLabel));
+}
+
 void TInfoForm::ShowScoreData() {
   // Without a loaded recording the pickers keep what they show.
   if (RecStart != 0) ShowDayNumber(StartDatePicker, StartTimePicker, RecStart);
@@ -161,7 +176,7 @@ void TInfoForm::SChartDblClick() {
 // The proposed names start with the loaded recording's path without its
 // extension, as the locomotion window's do; bare suffixes without one.
 void TInfoForm::SaveChartAsMetafile(TChart* chart, const QString& suffix) {
-  const QString base = SleepScoreForm ? BaseNameOf(SleepScoreForm->PiezoFileName) : QString();
+  const QString base = BaseNameOf(QFile::decodeName(QByteArray::fromStdString(Session.PiezoFileName)));
   TSaveDialog& dialog = MainForm->SaveDialog;
   dialog.Filter = "Windows Metafile (*.WMF)|*.wmf";
   dialog.FileName = base + suffix;
@@ -170,6 +185,6 @@ void TInfoForm::SaveChartAsMetafile(TChart* chart, const QString& suffix) {
 
 void TInfoForm::SleepChartMenuItemClick() { SaveChartAsMetafile(SChart, "-Sleep.WMF"); }
 
-void TInfoForm::SaveSegmentChartClick() { SaveChartAsMetafile(SleepScoreForm->SleepChart, "-Segment.WMF"); }
+void TInfoForm::SaveSegmentChartClick() { SaveChartAsMetafile(SleepScoreChart, "-Segment.WMF"); }
 
-void TInfoForm::SavePageChart1Click() { SaveChartAsMetafile(SleepScoreForm->SleepChart, "-Page.WMF"); }
+void TInfoForm::SavePageChart1Click() { SaveChartAsMetafile(SleepScoreChart, "-Page.WMF"); }

@@ -10,16 +10,9 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/PiezoFileInfo.h"
-#include "sleep/file/ScoreFile.h"
 #include "sleep/file/ScoreFileName.h"
-#include "sleep/scoring/AnalysisRange.h"
-#include "sleep/scoring/AutoScore.h"
-#include "sleep/scoring/SegmentInfo.h"
 #include "sleep/scoring/SleepSummary.h"
-#include "sleep/ui/InfoForm.h"
-#include "sleep/ui/SInfoForm.h"
-#include "sleep/ui/SleepDataForm.h"
+#include "sleep/ui/ScoreSaving.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -42,6 +35,8 @@ TSleepScoreForm* SleepScoreForm = nullptr;
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
   return {day->Position(), hour->Position(), minute->Position(), second->Position()};
@@ -112,8 +107,14 @@ void SetUpChart(TChart& chart, TLineSeries& series, const char* title, const QCo
 
 }  // namespace
 
-TSleepScoreForm::TSleepScoreForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}) {
+TSleepScoreForm::TSleepScoreForm(QWidget* owner, TSleepSession& session)
+    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}),
+      Session(session),
+      PFile(session.PFile),
+      PiezoHeader(session.PiezoHeader),
+      Scores(session.Scores),
+      CurrentEpoch(session.CurrentEpoch),
+      subscription_(session.Changes, [this](TSleepChange change) { SessionChanged(change); }) {
   auto* root = new QVBoxLayout(ScrollingClientArea());
   BuildCommandPanel();
   PageControl1 = NewControl<QTabWidget>("PageControl1");
@@ -152,8 +153,12 @@ void TSleepScoreForm::BuildCommandPanel() {
   OnClick(BitBtn1, [this] { BitBtn1Click(); });
   OnClick(ScoreBitBtn, [this] { ScoreBitBtnClick(); });
   OnClick(RawDataButton, [this] { RawDataButtonClick(); });
-  OnClick(ScoreDataButton, [] { InfoForm->ShowScoreData(); });
-  OnClick(SegmentInfoButton, [] { SInfoForm->ShowForm(); });
+  OnClick(ScoreDataButton, [this] {
+    if (OpenScoreData) OpenScoreData();
+  });
+  OnClick(SegmentInfoButton, [this] {
+    if (OpenSegmentInfo) OpenSegmentInfo();
+  });
 
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   CopyPopupMenu->addAction("Copy Summary to Clipboard", this, [this] { CopySummaryToClipboard1Click(); });
@@ -243,7 +248,7 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
   // range than the controls; without a recording there is no range to check.
   for (TUpDown* delay : rows[1].second)
     delay->OnChange([this] {
-      if (!loaded_) return;
+      if (!Session.Loaded) return;
       SetAnalysisRange();
       ShowSleepSummary();
     });
@@ -290,33 +295,25 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
 bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   if (!SaveBeforeDropping()) return false;
   const TBusyCursor busy;
-  const std::string path = LocalPath(fileName);
-  const TPiezoLoadResult result = reader_.Load(path, PiezoHeader, PFile, FileVersion);
+  const TPiezoLoadResult result = Session.Load(LocalPath(fileName));
   if (!result.Loaded) {
     ReportRefusedPiezoFile(fileName, result.Message);
     return false;
   }
-  CurrentEpoch = 0;
-  PiezoFileName = fileName;
-  PiezoShortName = QFile::decodeName(QByteArray::fromStdString(FileNamePart(path)));
-  ScoreFileName = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(path)));
   setWindowTitle(fileName);
-  SleepDataForm->ResetForRecording(PFile.EpochCount);
   ShowFileInfo();
   SetAnalysisRange();
-  const TScoreFileResult scoreFile =
-      ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
-  handScoredSinceLoad_ = handScoresUnsaved_ = false;
-  refusedScoreFile_ = scoreFile.State == TScoreFileState::Refused ? ScoreFileName : QString();
-  loaded_ = true;
-  ShowSleepSummary();
-  ShowSegmentInfo();
+  const TScoreFileResult scoreFile = Session.ReadScores();
   CommandPanel->setEnabled(true);
-  if (!refusedScoreFile_.isEmpty())
-    MessageBox("The score file " + ScoreFileName + " is not used; the automatic scores stand.\n" +
+  if (scoreFile.State == TScoreFileState::Refused)
+    MessageBox("The score file " + Shown(Session.ScoreFileName) + " is not used; the automatic scores stand.\n" +
                    QString::fromStdString(scoreFile.Problem),
                "Message");
   return true;
+}
+
+void TSleepScoreForm::SessionChanged(TSleepChange change) {
+  if (change == TSleepChange::Scores) ShowSleepSummary();
 }
 
 void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std::string& problem) {
@@ -326,7 +323,7 @@ void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std:
 }
 
 void TSleepScoreForm::ShowFileInfo() {
-  const TPiezoFileInfo info = MakePiezoFileInfo(LocalPath(PiezoFileName), PiezoHeader, PFile, FileVersion);
+  const TPiezoFileInfo& info = Session.FileInfo;
   FileSG->Clear();
   constexpr int kNameRow = 1, kFirstTextRow = 10;
   for (int row = 0; row < int(info.Rows.size()); ++row) {
@@ -334,7 +331,7 @@ void TSleepScoreForm::ShowFileInfo() {
     const std::string& value = info.Rows[size_t(row)][1];
     // The header's texts are Windows-1252; the name is the path as the system spells it.
     FileSG->SetCell(1, row,
-                    row == kNameRow         ? PiezoShortName.toStdString()
+                    row == kNameRow         ? Session.PiezoShortName
                     : row >= kFirstTextRow ? Cp1252ToUtf8(value)
                                            : value);
   }
@@ -345,34 +342,23 @@ void TSleepScoreForm::ShowFileInfo() {
   for (int i = 0; i < 4; ++i) recording[size_t(i)]->SetRange(int16_t(parts[i]), int16_t(parts[i]));
   ShowSpan(length, recording);
   ShowSpan(length, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown});
-
-  InfoForm->RecStartDate = info.RecStartDate;
-  InfoForm->RecStartTime = info.RecStartTime;
-  InfoForm->RecStart = info.RecStart;
-  InfoForm->RecEndDate = info.RecEndDate;
-  InfoForm->RecEndTime = info.RecEndTime;
-  InfoForm->RecEnd = info.RecEnd;
-  InfoForm->RecordingStartDateLabel->setText(QString::fromStdString(info.StartDateLabel));
-  InfoForm->RecordingStartTimeLabel->setText(QString::fromStdString(info.StartTimeLabel));
-  InfoForm->RecordingEndDateLabel->setText(QString::fromStdString(info.EndDateLabel));
-  InfoForm->RecordingEndTimeLabel->setText(QString::fromStdString(info.EndTimeLabel));
 }
 
 void TSleepScoreForm::SetAnalysisRange() {
   const TLengthParts delay = SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
   const TLengthParts length = SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
-  if (!::SetAnalysisRange(Scores, PFile.RecordingSeconds, PiezoHeader, delay, length))
+  if (!Session.SetAnalysisRange(delay, length))
     MessageBox("Sleep Analysis Range Exceeds Data Length", "Message");
 }
 
 void TSleepScoreForm::AutoScore() {
   SetAnalysisRange();
-  ::AutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
+  Session.AutoScore();
 }
 
 void TSleepScoreForm::ShowSleepSummary() {
   // A closed recording shows nothing until the next one is loaded.
-  if (!loaded_) return;
+  if (!Session.Loaded) return;
   const TSummaryUnit unit = PercentRadioButton->isChecked() ? TSummaryUnit::Percent : TSummaryUnit::Minutes;
   const TSleepSummary summary = BuildSleepSummary(Scores, BlockSizeUpDown->Position(), unit);
   SummarySG->SetRowCount(summary.Table.RowCount());
@@ -392,64 +378,41 @@ bool TSleepScoreForm::ClosePiezoFile() {
   FileSG->Clear();
   setWindowTitle("Sleep Score");
   CommandPanel->setEnabled(false);
-  SleepDataForm->HideForm();
-  loaded_ = false;
+  Session.Close();
   return true;
 }
 
 void TSleepScoreForm::SaveScoreFile() {
   TSaveDialog& dialog = MainForm->SaveDialog;
-  dialog.FileName = ScoreFileName;
+  dialog.FileName = Shown(Session.ScoreFileName);
   dialog.DefaultExt = "psf";
   dialog.Filter = "Piezo Score File (*.psf)|*.psf";
   dialog.FilterIndex = 1;
   if (!dialog.Execute() || !ConfirmScoreFileName(dialog.FileName)) return;
-  ScoreFileName = dialog.FileName;
-  StoreScoreFile(ScoreFileName, Scores.Params.EpochCount());
+  Session.ScoreFileName = LocalPath(dialog.FileName);
+  StoreScoreFile(dialog.FileName, Scores.Params.EpochCount());
 }
 
 bool TSleepScoreForm::ConfirmScoreFileName(const QString& fileName) {
-  const std::string piezo = LocalPath(PiezoFileName);
+  const std::string& piezo = Session.PiezoFileName;
   if (ScoreFileLookupFinds(piezo, LocalPath(fileName))) return true;
-  const QString found = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(piezo)));
-  return MessageBox("Scores saved as " + fileName + " are not read when " + PiezoShortName +
+  const QString found = Shown(ScoreFileNameOf(piezo));
+  return MessageBox("Scores saved as " + fileName + " are not read when " + Shown(Session.PiezoShortName) +
                         " is opened again: it reads its scores from " + found + ". Save them there all the same?",
                     "Message", mbYes | mbNo) == mbYes;
 }
 
 bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount) {
-  if (!WriteScoreFile(LocalPath(fileName), Scores.Params, Scores.States, stateCount)) {
-    MessageBox("Cannot save score file " + fileName + ".", "Error Message");
-    return false;
-  }
-  // Every state of the recording is in the file now.
-  handScoresUnsaved_ = false;
-  if (fileName == refusedScoreFile_) refusedScoreFile_.clear();
-  return true;
+  return ::StoreScoreFile(Session, fileName, stateCount);
 }
 
-bool TSleepScoreForm::SaveScoresToScoreFile() {
-  if (ScoreFileName == refusedScoreFile_ &&
-      MessageBox("The score file " + ScoreFileName +
-                     " was not used when the recording was loaded, as it is not a score file of this recording. "
-                     "Replace it with the scores held now?",
-                 "Message", mbYes | mbNo) != mbYes)
-    return false;
-  return StoreScoreFile(ScoreFileName, PFile.EpochCount);
-}
+bool TSleepScoreForm::SaveScoresToScoreFile() { return ::SaveScoresToScoreFile(Session); }
 
-void TSleepScoreForm::HandScored() { handScoredSinceLoad_ = handScoresUnsaved_ = true; }
+bool TSleepScoreForm::SaveHandScores() { return ::SaveHandScores(Session); }
 
-bool TSleepScoreForm::SaveHandScores() { return !handScoresUnsaved_ || SaveScoresToScoreFile(); }
+bool TSleepScoreForm::SaveBeforeDropping() { return ::SaveBeforeDropping(Session); }
 
-bool TSleepScoreForm::SaveBeforeDropping() {
-  if (SaveHandScores()) return true;
-  if (MessageBox("The epochs of " + PiezoShortName + " scored by hand are not saved. Discard them?", "Message",
-                 mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
-    return false;
-  handScoresUnsaved_ = false;
-  return true;
-}
+void TSleepScoreForm::HandScored() { Session.HandScored(); }
 
 void TSleepScoreForm::FileSaveBitBtnClick() {
   SaveScoreFile();
@@ -457,22 +420,15 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 }
 
 void TSleepScoreForm::ScoreBitBtnClick() {
-  if (handScoredSinceLoad_ &&
-      MessageBox("Epochs of " + PiezoShortName +
+  if (Session.HandScoredSinceLoad &&
+      MessageBox("Epochs of " + Shown(Session.PiezoShortName) +
                      " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
                  "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return;
   AutoScore();
-  handScoredSinceLoad_ = handScoresUnsaved_ = false;
-  ShowSleepSummary();
-  ShowSegmentInfo();
 }
 
-void TSleepScoreForm::ShowSegmentInfo() {
-  const auto rows = SegmentInfoRows(Scores.Segs, PFile.EpochCount, CurrentEpoch);
-  for (int row = 0; row < int(rows.size()); ++row)
-    for (int col = 0; col < 2; ++col) SInfoForm->SG->SetCell(col, row, rows[size_t(row)][size_t(col)]);
-}
+void TSleepScoreForm::ShowSegmentInfo() { Session.MoveToEpoch(CurrentEpoch); }
 
 void TSleepScoreForm::BitBtn1Click() { CopyPopupMenu->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
 
@@ -492,8 +448,7 @@ void TSleepScoreForm::CopySleepPlotToClipboard1Click() {
 }
 
 void TSleepScoreForm::RawDataButtonClick() {
-  SleepDataForm->ShowForm();
-  SleepDataForm->ShowSleepPage();
+  if (OpenRawData) OpenRawData();
 }
 
 void TSleepScoreForm::ClearActiveControl() {
