@@ -20,6 +20,7 @@ class QTabWidget;
 class QTimeEdit;
 class TChart;
 class TChartAxis;
+class TDurationUpDown;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
@@ -64,6 +65,9 @@ class TInfoForm : public TForm {
   QTimeEdit* StartTimePicker;
   QDateEdit* EndDatePicker;
   QTimeEdit* EndTimePicker;
+  TDurationUpDown* RecordingSpan;
+  TDurationUpDown* DelaySpan;
+  TDurationUpDown* AnalysisSpan;
   TUpDown* RDayUpDown;
   TUpDown* RHourUpDown;
   TUpDown* RMinUpDown;

@@ -5,12 +5,14 @@
 #include "app/MainForm.h"
 #include "app/PlotConfigForm.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "sleep/file/DayDateTime.h"
+#include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/ScoreRange.h"
 
 #include <QDateEdit>
@@ -27,12 +29,12 @@ namespace {
 // a button pressed without taking the focus (as through the accessibility
 // bus) leaves it unentered. Entering it here runs no change handler, so the
 // range is checked once.
-TLengthParts SpanOf(TUpDown* day, TUpDown* hour, TUpDown* minute, TUpDown* second) {
-  for (TUpDown* part : {day, hour, minute, second}) {
+TLengthParts SpanOf(const TDurationUpDown& span) {
+  for (TUpDown* part : {span.Day, span.Hour, span.Min, span.Sec}) {
     const QSignalBlocker quiet(part);
     part->interpretText();
   }
-  return {day->Position(), hour->Position(), minute->Position(), second->Position()};
+  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
 }
 
 void ShowValueAxis(TChart& chart, const TScoreChartData& data, const std::string& title) {
@@ -111,20 +113,16 @@ void TInfoForm::ElapseTimeRadioButtonMouseUp() {
 bool TInfoForm::CheckAnalysisRange([[maybe_unused]] bool report) {
   RecordingLength = Session.PFile.LengthSeconds;
   const TScoreRangeCheck check =
-      CheckScoreRange(RecordingLength, SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown),
-                      SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown));
+      CheckScoreRange(RecordingLength, SpanOf(*DelaySpan), SpanOf(*AnalysisSpan));
   if (!check.Exceeds) return true;
   MessageBox(QString::fromStdString(check.Message), "Message", mbOk | mbCancel);
-  const int parts[] = {check.Length.Days, check.Length.Hours, check.Length.Minutes, check.Length.Seconds};
-  TUpDown* const analysis[] = {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown};
-  for (int i = 0; i < 4; ++i) analysis[i]->SetPosition(int16_t(parts[i]));
+  AnalysisSpan->SetSeconds(SecondsOf(check.Length));
   return true;
 }
 
 uint8_t TInfoForm::SetScoreRange() {
   const TScoreRange range =
-      ScoreRangeOf(SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown),
-                   SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown));
+      ScoreRangeOf(SpanOf(*DelaySpan), SpanOf(*AnalysisSpan));
   AnalysisSeconds = range.AnalysisSeconds;
   DelaySeconds = range.DelaySeconds;
   RangeStart = range.RangeStart;

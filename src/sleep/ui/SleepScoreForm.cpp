@@ -5,6 +5,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
@@ -38,13 +39,19 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
-  return {day->Position(), hour->Position(), minute->Position(), second->Position()};
+// The span as its fields show it: the scores keep the parts as entered.
+TLengthParts SpanOf(const TDurationUpDown& span) {
+  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
 }
 
-void ShowSpan(const TLengthParts& span, std::array<TUpDown*, 4> upDowns) {
-  const int values[] = {span.Days, span.Hours, span.Minutes, span.Seconds};
-  for (int i = 0; i < 4; ++i) upDowns[size_t(i)]->SetPosition(int16_t(values[i]));
+TDurationUpDown* NewSpan(const char* prefix, std::array<int16_t, 4> maxima, const char* holds, int secondStep = 1) {
+  TDurationLook look;
+  look.Prefix = prefix;
+  look.Maxima = maxima;
+  look.Holds = holds;
+  look.Typed = true;
+  look.Steps = {1, 1, 1, secondStep};
+  return NewControl<TDurationUpDown>((std::string(prefix) + "Span").c_str(), look);
 }
 
 // The wake chart's value axis starts a little below 0 so that points at 0
@@ -214,44 +221,42 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
   AnalysisHeaderPanel = NewControl<QGroupBox>("AnalysisHeaderPanel", "   Recording Time and Analysis Range ");
   auto* grid = new QGridLayout(AnalysisHeaderPanel);
   Label14 = NewControl<QLabel>("Label14", "Data Analysis            DD         HH       MM        SS");
-  grid->addWidget(Label14, 0, 0, 1, 5);
+  grid->addWidget(Label14, 0, 0, 1, 2);
 
-  RDayUpDown = NewTypedUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
-  RHourUpDown = NewTypedUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
-  RMinUpDown = NewTypedUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
-  RSecUpDown = NewTypedUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
-  DelayDayUpDown = NewTypedUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
-  DelayHourUpDown = NewTypedUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
-  DelayMinUpDown = NewTypedUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
-  DelaySecUpDown = NewTypedUpDown("DelaySecUpDown", 0, 50, 0, "Analysis delay, seconds");
-  DelaySecUpDown->setSingleStep(10);
-  AnalysisDayUpDown = NewTypedUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
-  AnalysisHourUpDown = NewTypedUpDown("AnalysisHourUpDown", 0, 23, 0, "Analysis length, hours");
-  AnalysisMinUpDown = NewTypedUpDown("AnalysisMinUpDown", 0, 59, 0, "Analysis length, minutes");
-  AnalysisSecUpDown = NewTypedUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
+  RecordingSpan = NewSpan("R", {0, 0, 0, 0}, "Recording length");
+  DelaySpan = NewSpan("Delay", {100, 59, 59, 50}, "Analysis delay", 10);
+  AnalysisSpan = NewSpan("Analysis", {100, 23, 59, 59}, "Analysis length");
+  RDayUpDown = RecordingSpan->Day;
+  RHourUpDown = RecordingSpan->Hour;
+  RMinUpDown = RecordingSpan->Min;
+  RSecUpDown = RecordingSpan->Sec;
+  DelayDayUpDown = DelaySpan->Day;
+  DelayHourUpDown = DelaySpan->Hour;
+  DelayMinUpDown = DelaySpan->Min;
+  DelaySecUpDown = DelaySpan->Sec;
+  AnalysisDayUpDown = AnalysisSpan->Day;
+  AnalysisHourUpDown = AnalysisSpan->Hour;
+  AnalysisMinUpDown = AnalysisSpan->Min;
+  AnalysisSecUpDown = AnalysisSpan->Sec;
 
   Label6 = NewControl<QLabel>("Label6", "Recording Length");
   AnalysisDelayLabel = NewControl<QLabel>("AnalysisDelayLabel", "Analysis Delay");
   Label13 = NewControl<QLabel>("Label13", "Analysis Length ");
-  const std::array<std::pair<QLabel*, std::array<TUpDown*, 4>>, 3> rows = {{
-      {Label6, {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown}},
-      {AnalysisDelayLabel, {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}},
-      {Label13, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown}},
-  }};
+  const std::pair<QLabel*, TDurationUpDown*> rows[] = {
+      {Label6, RecordingSpan}, {AnalysisDelayLabel, DelaySpan}, {Label13, AnalysisSpan}};
   for (int r = 0; r < 3; ++r) {
-    auto [label, upDowns] = rows[size_t(r)];
-    label->setBuddy(upDowns[0]);
+    auto [label, span] = rows[r];
+    label->setBuddy(span->Day);
     grid->addWidget(label, r + 1, 0);
-    for (int c = 0; c < 4; ++c) grid->addWidget(upDowns[size_t(c)], r + 1, c + 1);
+    grid->addWidget(span, r + 1, 1);
   }
   // The table follows the delay at once, so that it never shows another
   // range than the controls; without a recording there is no range to check.
-  for (TUpDown* delay : rows[1].second)
-    delay->OnChange([this] {
-      if (!Session.Loaded) return;
-      SetAnalysisRange();
-      ShowSleepSummary();
-    });
+  DelaySpan->OnChange([this] {
+    if (!Session.Loaded) return;
+    SetAnalysisRange();
+    ShowSleepSummary();
+  });
   return AnalysisHeaderPanel;
 }
 
@@ -340,14 +345,12 @@ void TSleepScoreForm::ShowFileInfo() {
   const std::array<TUpDown*, 4> recording = {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown};
   const int parts[] = {length.Days, length.Hours, length.Minutes, length.Seconds};
   for (int i = 0; i < 4; ++i) recording[size_t(i)]->SetRange(int16_t(parts[i]), int16_t(parts[i]));
-  ShowSpan(length, recording);
-  ShowSpan(length, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown});
+  RecordingSpan->SetSeconds(PFile.LengthSeconds);
+  AnalysisSpan->SetSeconds(PFile.LengthSeconds);
 }
 
 void TSleepScoreForm::SetAnalysisRange() {
-  const TLengthParts delay = SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
-  const TLengthParts length = SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
-  if (!Session.SetAnalysisRange(delay, length))
+  if (!Session.SetAnalysisRange(SpanOf(*DelaySpan), SpanOf(*AnalysisSpan)))
     MessageBox("Sleep Analysis Range Exceeds Data Length", "Message");
 }
 

@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TChart;
+class TDurationUpDown;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
@@ -48,6 +49,9 @@ class TSleepScoreForm : public TForm {
   QLabel* Label6;
   QLabel* AnalysisDelayLabel;
   QLabel* Label13;
+  TDurationUpDown* RecordingSpan;
+  TDurationUpDown* DelaySpan;
+  TDurationUpDown* AnalysisSpan;
   TUpDown* RDayUpDown;
   TUpDown* RHourUpDown;
   TUpDown* RMinUpDown;
