@@ -11,6 +11,7 @@
 #include "ir/ui/IRForm.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/Timer.h"
@@ -67,7 +68,7 @@ TMainForm::TMainForm(TSleepSession& sleep) : sleep_(sleep) {
   setWindowTitle(TApplication::Title);
   resize(1327, 743);
   BuildToolPanel();
-  OpenDialog.Filter =
+  SharedOpenDialog().Filter =
       "IR File (*.ira)|*.ira|Piezo File (*.piz)|*.piz|Event File (*.evt)|*.evt|"
       "Rotor Rod File (*.rot)|*.rot|Stm File (*.stm)|*.stm|String Gage File (*.sgg)|*.sgg";
   MainTimer = new TTimer(this, 500, [this] { MainTimerTimer(); });
@@ -214,9 +215,9 @@ bool TMainForm::OpenPiezoRecording(const QString& fileName) {
 void TMainForm::FileOpenBitBtnClick() {
   // The loaded recording stays until a new one has been read: Cancel, or a
   // file the reader refuses, leaves it and its windows as they were.
-  if (!OpenDialog.Execute()) return;
-  if (OpenInEventWindow(OpenDialog.FileName)) return;
-  BaseName = BaseNameOf(OpenDialog.FileName);
+  if (!SharedOpenDialog().Execute()) return;
+  if (OpenInEventWindow(SharedOpenDialog().FileName)) return;
+  BaseName = BaseNameOf(SharedOpenDialog().FileName);
   FileName = SiblingFile(BaseName, ".ira");
   LoadIRRecording(FileName);
   if (IRForm->IsRecordingLoaded()) {
@@ -258,7 +259,7 @@ void TMainForm::LocomotionBitBtnClick() {
   TestFlags[0] = 1;
   ProtocolCode = "LOCO";
   IRForm->MakeVisible();
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
   DefaultExt = ".ira";
 }
 
@@ -266,7 +267,7 @@ void TMainForm::SleepWakeBitBtnClick() {
   TestFlags[1] = 1;
   ProtocolCode = "SLEP";
   SleepScoreForm->ShowForm();
-  OpenDialog.Filter = OpenFilter({Piezo, IR, Event, Rotor, Stm, Gage});
+  SharedOpenDialog().Filter = OpenFilter({Piezo, IR, Event, Rotor, Stm, Gage});
   DefaultExt = ".piz";
 }
 
@@ -274,7 +275,7 @@ void TMainForm::DrinkingBitBtnClick() {
   TestFlags[2] = 1;
   ProtocolCode = "LICK";
   LickForm->MakeVisible();
-  OpenDialog.Filter = OpenFilter({Stm, IR, Piezo, Event, Rotor, Gage});
+  SharedOpenDialog().Filter = OpenFilter({Stm, IR, Piezo, Event, Rotor, Gage});
   DefaultExt = ".stm";
 }
 
@@ -290,7 +291,7 @@ void TMainForm::CoordinationBitBtnClick() {
   TestFlags[4] = 1;
   ProtocolCode = "ROTA";
   RotorForm->ShowForm();
-  OpenDialog.Filter = OpenFilter({Rotor, IR, Piezo, Event, Stm, Gage});
+  SharedOpenDialog().Filter = OpenFilter({Rotor, IR, Piezo, Event, Stm, Gage});
   DefaultExt = ".rot";
 }
 
@@ -298,14 +299,14 @@ void TMainForm::FootFaultBitBtnClick() {
   TestFlags[5] = 1;
   ProtocolCode = "FTDP";
   FootForm->MakeVisible();
-  OpenDialog.Filter = OpenFilter({Event, IR, Piezo, Rotor, Stm, Gage});
+  SharedOpenDialog().Filter = OpenFilter({Event, IR, Piezo, Rotor, Stm, Gage});
   DefaultExt = ".evt";
 }
 
 void TMainForm::PainItchBitBtnClick() {
   TestFlags[7] = 1;
   IRForm->MakeVisible();
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {
     IRForm->ResetCageChart();
     IRForm->RunAnalysis();
@@ -319,7 +320,7 @@ void TMainForm::LightDarkBitBtnClick() {
     TestFlags[8] = 1;
     IRForm->ShowForm();
   }
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
   if (loaded) {
     IRForm->SetLightDarkMode();
     IRForm->ShowLightDarkResults();
@@ -329,7 +330,7 @@ void TMainForm::LightDarkBitBtnClick() {
 void TMainForm::TailSuspensionBitBtnClick() {
   TestFlags[10] = 1;
   TailForm->MakeVisible();
-  OpenDialog.Filter = OpenFilter({Gage, IR, Piezo, Event, Rotor, Stm});
+  SharedOpenDialog().Filter = OpenFilter({Gage, IR, Piezo, Event, Rotor, Stm});
   DefaultExt = ".sgg";
 }
 
@@ -338,7 +339,7 @@ void TMainForm::PassiveAvoidanceBitBtnClick() {
   TestFlags[12] = 1;
   ProtocolCode = "SPTH";
   IRForm->MakeVisible();
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {
     IRForm->ShowForm();
     IRForm->SetLightDarkMode();
@@ -348,7 +349,7 @@ void TMainForm::PassiveAvoidanceBitBtnClick() {
 
 void TMainForm::ActiveAvoidanceBitBtnClick() {
   TestFlags[13] = 1;
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
 }
 
 void TMainForm::FearConditioningBitBtnClick() {
@@ -359,7 +360,7 @@ void TMainForm::FearConditioningBitBtnClick() {
 
 void TMainForm::SocialBitBtnClick() {
   TestFlags[15] = 1;
-  OpenDialog.Filter = irFirst;
+  SharedOpenDialog().Filter = irFirst;
 }
 
 void TMainForm::MainTimerTimer() { MainTimer->SetEnabled(false); }

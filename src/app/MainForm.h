@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/FileDialogs.h"
 #include "platform/Forms.h"
 
 #include <QString>
@@ -50,10 +49,6 @@ class TMainForm : public TMdiFrame {
   QPushButton* SocialBitBtn;
   QWidget* ToolsPanel;
   QPushButton* FilterBitBtn;  // shows the Butterworth filter window
-  TOpenDialog OpenDialog;
-  // The one save dialog of the rotarod, score data, summary, sleep score and
-  // locomotion windows; whatever one leaves in it stays for the next.
-  TSaveDialog SaveDialog;
   TTimer* MainTimer;
   TTimer* PiezoTimer;
 

@@ -2,7 +2,6 @@
 
 #include "app/ExpInfoForm.h"
 #include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "app/SleepWindowLinks.h"
 #include "events/ui/EventForm.h"
 #include "events/ui/FootForm.h"
@@ -13,6 +12,7 @@
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "platform/PlotConfigForm.h"
 #include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"

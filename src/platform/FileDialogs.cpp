@@ -32,3 +32,13 @@ bool TSaveDialog::Execute() {
   FileName = chosen;
   return true;
 }
+
+TOpenDialog& SharedOpenDialog() {
+  static TOpenDialog dialog;
+  return dialog;
+}
+
+TSaveDialog& SharedSaveDialog() {
+  static TSaveDialog dialog;
+  return dialog;
+}

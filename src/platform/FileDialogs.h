@@ -28,3 +28,8 @@ class TSaveDialog : public TFileDialog {
 
   bool Execute();
 };
+
+// The program's one open dialog and one save dialog, shared by every window:
+// whatever one window leaves in them stays for the next.
+TOpenDialog& SharedOpenDialog();
+TSaveDialog& SharedSaveDialog();

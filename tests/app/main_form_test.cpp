@@ -10,6 +10,7 @@
 #include "ir/ui/CircadianForm.h"
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
+#include "platform/FileDialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/Timer.h"
 #include "sleep/session/SleepSession.h"
@@ -247,7 +248,7 @@ TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) 
     MainForm->ResetTestFlags();
     MainForm->ProtocolCode = "OLD";
     MainForm->DefaultExt = ".old";
-    MainForm->OpenDialog.Filter = "Old (*.old)|*.old";
+    SharedOpenDialog().Filter = "Old (*.old)|*.old";
     ir->Loaded = c.loaded;
     Quiet();
     callLog.clear();
@@ -265,8 +266,8 @@ TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) 
       EXPECT_EQ(MainForm->TestFlags[i], expected ? 1 : 0) << "flag " << i;
     }
     EXPECT_EQ(MainForm->ProtocolCode, c.protocol ? c.protocol : "OLD");
-    EXPECT_EQ(MainForm->OpenDialog.Filter, c.filter ? c.filter : "Old (*.old)|*.old");
-    EXPECT_EQ(MainForm->OpenDialog.FilterIndex, 1);
+    EXPECT_EQ(SharedOpenDialog().Filter, c.filter ? c.filter : "Old (*.old)|*.old");
+    EXPECT_EQ(SharedOpenDialog().FilterIndex, 1);
     EXPECT_EQ(MainForm->DefaultExt, c.defaultExt ? c.defaultExt : ".old");
     EXPECT_EQ(callLog, c.calls);
     for (TForm* form : AllForms()) {

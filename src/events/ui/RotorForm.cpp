@@ -1,15 +1,15 @@
 #include "events/ui/RotorForm.h"
 
-#include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "events/file/EventFileTimes.h"
 #include "events/rotor/RotorTrials.h"
 #include "events/ui/EventGrid.h"
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -82,9 +82,9 @@ TRotorForm::TRotorForm(QWidget* owner)
   root->addLayout(body, 1);
   BuildMenus();
 
-  SummaryChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, 22, {"Mean Time on Rotor Rod"}); };
-  BlockChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, 21, {"Mean Time on Rotor Rod"}); };
-  ScatterChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, 23, {"Time on Rotor Rod"}); };
+  SummaryChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, {"Mean Time on Rotor Rod"}); };
+  BlockChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, {"Mean Time on Rotor Rod"}); };
+  ScatterChart->OnDblClick = [this](TChart& chart) { ShowPlotConfig(&chart, {"Time on Rotor Rod"}); };
 }
 
 void TRotorForm::BuildTopPanel() {
@@ -251,12 +251,14 @@ void TRotorForm::PlotRotorRuns() {
   SummaryChart->Invalidate();
 }
 
-void TRotorForm::ShowPlotConfig(TChart* chart, int callerCode, const QStringList& series) {
-  if (PlotConfigForm) PlotConfigForm->ConfigureChart(chart, callerCode, series);
+// The list only names the curves: the dialog edits the chart's own look and
+// redraws nothing.
+void TRotorForm::ShowPlotConfig(TChart* chart, const QStringList& series) {
+  if (PlotConfigForm) PlotConfigForm->ConfigureChart(chart, NamedSeries(series));
 }
 
 QString TRotorForm::AskSavePath(const QString& filter, const QString& proposedName) {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = filter;
   dialog.FileName = proposedName;
   return dialog.Execute() ? dialog.FileName : QString();

@@ -71,7 +71,7 @@ class TRotorForm : public TForm {
   void ExtractRotorTrials();
   void ShowBlockSummary();
   void PlotRotorRuns();
-  void ShowPlotConfig(TChart* chart, int callerCode, const QStringList& series);
+  void ShowPlotConfig(TChart* chart, const QStringList& series);
 
   void SaveBlockSummaryasExcelFile1Click();
   void SaveChartToMetafile(TChart* chart, const QString& suffix);

@@ -1,11 +1,12 @@
 #include "events/ui/StimulationForm.h"
 
-#include "app/MainForm.h"
 #include "events/model/EventBlocks.h"
 #include "events/ui/EventGrid.h"
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
@@ -30,16 +31,6 @@
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-TUpDown* RangeUpDown(const char* name, int16_t max, int16_t position, const QString& holds) {
-  TUpDown* upDown = NewUpDown(name, 0, max, position);
-  upDown->setToolTip(holds);
-  return upDown;
-}
-
-int64_t SecondsOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
-  return ((int64_t(day->Position()) * 24 + hour->Position()) * 60 + minute->Position()) * 60 + second->Position();
-}
 
 // Every how many points a block label fits: a clock range takes about
 // 80 pixels side by side. The plot area is taken as the chart less its value
@@ -130,31 +121,33 @@ QWidget* TStimulationForm::BuildParameterPanel(const TStimulationFormLook& look)
   column->addWidget(DetectionGroup);
 
   AnalysisRangeGroup = NewControl<QGroupBox>("AnalysisRangeGroup", "Analysis Range");
+  Start = new TDurationUpDown({"Start", {25, 23, 59, 59}, "Analysis start"});
+  Duration = new TDurationUpDown({"Duration", {25, 23, 59, 59}, "Analysis duration"});
+  Block = new TDurationUpDown({"Block", {0, 24, 59, 59}, "Block size", false});
+  Block->SetSeconds(3600);
+  StartDayUpDown = Start->Day;
+  StartHourUpDown = Start->Hour;
+  StartMinUpDown = Start->Min;
+  StartSecUpDown = Start->Sec;
+  DurationDayUpDown = Duration->Day;
+  DurationHourUpDown = Duration->Hour;
+  DurationMinUpDown = Duration->Min;
+  DurationSecUpDown = Duration->Sec;
+  BlockHourUpDown = Block->Hour;
+  BlockMinUpDown = Block->Min;
+  BlockSecUpDown = Block->Sec;
+  // The block row has no day field: it sits under the other rows' hours,
+  // minutes and seconds, the column kept at the rows' own width.
   auto* grid = new QGridLayout(AnalysisRangeGroup);
-  const char* const units[] = {"Day", "Hour", "Min", "Sec"};
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(units[c]), 0, c + 1, Qt::AlignHCenter);
-  StartDayUpDown = RangeUpDown("StartDayUpDown", 25, 0, "Analysis start, days");
-  StartHourUpDown = RangeUpDown("StartHourUpDown", 23, 0, "Analysis start, hours");
-  StartMinUpDown = RangeUpDown("StartMinUpDown", 59, 0, "Analysis start, minutes");
-  StartSecUpDown = RangeUpDown("StartSecUpDown", 59, 0, "Analysis start, seconds");
-  DurationDayUpDown = RangeUpDown("DurationDayUpDown", 25, 0, "Analysis duration, days");
-  DurationHourUpDown = RangeUpDown("DurationHourUpDown", 23, 0, "Analysis duration, hours");
-  DurationMinUpDown = RangeUpDown("DurationMinUpDown", 59, 0, "Analysis duration, minutes");
-  DurationSecUpDown = RangeUpDown("DurationSecUpDown", 59, 0, "Analysis duration, seconds");
-  BlockHourUpDown = RangeUpDown("BlockHourUpDown", 24, 1, "Block size, hours");
-  BlockMinUpDown = RangeUpDown("BlockMinUpDown", 59, 0, "Block size, minutes");
-  BlockSecUpDown = RangeUpDown("BlockSecUpDown", 59, 0, "Block size, seconds");
-  const std::array<std::pair<const char*, std::array<TUpDown*, 4>>, 3> rows = {{
-      {"Start", {StartDayUpDown, StartHourUpDown, StartMinUpDown, StartSecUpDown}},
-      {"Duration", {DurationDayUpDown, DurationHourUpDown, DurationMinUpDown, DurationSecUpDown}},
-      {"Block Size", {nullptr, BlockHourUpDown, BlockMinUpDown, BlockSecUpDown}},
-  }};
+  grid->addWidget(TDurationUpDown::NewHeads(true), 0, 1);
+  const std::array<std::pair<const char*, TDurationUpDown*>, 3> rows = {
+      {{"Start", Start}, {"Duration", Duration}, {"Block Size", Block}}};
   for (int r = 0; r < 3; ++r) {
-    const auto& [text, upDowns] = rows[size_t(r)];
-    grid->addWidget(LabelFor(text, upDowns[0] ? upDowns[0] : upDowns[1]), r + 1, 0);
-    for (int c = 0; c < 4; ++c)
-      if (upDowns[size_t(c)]) grid->addWidget(upDowns[size_t(c)], r + 1, c + 1);
+    const auto& [text, span] = rows[size_t(r)];
+    grid->addWidget(LabelFor(text, span), r + 1, 0);
+    grid->addWidget(span, r + 1, 1, Qt::AlignRight);
   }
+  grid->setColumnStretch(2, 1);
   column->addWidget(AnalysisRangeGroup);
   return panel;
 }
@@ -246,19 +239,13 @@ void TStimulationForm::ShowFileInfo() {
   InfoSG->Fill(BuildStimulationFileInfo(name, look_.Protocol, File, Daq().RecordCount));
 }
 
-void TStimulationForm::ShowDuration(int32_t seconds) {
-  const TLengthParts parts = SplitLength(seconds);
-  const int values[] = {std::min(parts.Days, 25), parts.Hours, parts.Minutes, parts.Seconds};
-  TUpDown* const upDowns[] = {DurationDayUpDown, DurationHourUpDown, DurationMinUpDown, DurationSecUpDown};
-  for (int i = 0; i < 4; ++i) upDowns[i]->SetPosition(int16_t(values[i]));
-}
+void TStimulationForm::ShowDuration(int32_t seconds) { Duration->SetSeconds(seconds); }
 
 bool TStimulationForm::ReadBlockParameters(int32_t& blockLength, int32_t& blockCount, int64_t& durationSeconds) {
   // The Start row is not read: the analysis always begins at the
   // recording's start.
-  const int64_t duration = SecondsOf(DurationDayUpDown, DurationHourUpDown, DurationMinUpDown, DurationSecUpDown);
-  const int32_t length = int32_t((int64_t(BlockHourUpDown->Position()) * 60 + BlockMinUpDown->Position()) * 60 +
-                                 BlockSecUpDown->Position());
+  const int64_t duration = Duration->Seconds();
+  const int32_t length = int32_t(Block->Seconds());
   if (length < 1) {
     MessageBox("Block size must be greater than 0 minute", "Error Message");
     return false;
@@ -312,14 +299,14 @@ void TStimulationForm::ShowTable(TResultGrid* grid, const TTextTable& table) {
 void TStimulationForm::ShowRecordList() { ShowTable(RecordListSG, BuildStimulationRecordList(Daq(), look_.RecordCols, 500)); }
 
 void TStimulationForm::SaveResultstoExcelFile1Click() {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = windowTitle() + ".xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
 }
 
 void TStimulationForm::SaveResultstoTextFile1Click() {
-  SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, windowTitle() + ".txt");
+  SaveGridAsTextFile(SharedSaveDialog(), *ResultsSG, windowTitle() + ".txt");
 }
 
 void TStimulationForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TChart;
+class TDurationUpDown;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
@@ -63,6 +64,9 @@ class TStimulationForm : public TForm {
   QGroupBox* DetectionGroup;
   TUpDown* IntervalUpDown;
   QGroupBox* AnalysisRangeGroup;
+  TDurationUpDown* Start;
+  TDurationUpDown* Duration;
+  TDurationUpDown* Block;  // no day field
   TUpDown* StartDayUpDown;
   TUpDown* StartHourUpDown;
   TUpDown* StartMinUpDown;

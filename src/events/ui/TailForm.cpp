@@ -1,7 +1,5 @@
 #include "events/ui/TailForm.h"
 
-#include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "events/tail/TailParameters.h"
 #include "events/tail/TailTables.h"
 #include "events/tables/StimulationTables.h"
@@ -11,7 +9,9 @@
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -170,7 +170,7 @@ QWidget* TTailForm::BuildChartPanel() {
   Chart->AddSeries(&Series1);
   Chart->AddSeries(&Series2);
   Chart->OnDblClick = [](TChart& chart) {
-    if (PlotConfigForm) PlotConfigForm->ConfigureChart(&chart, 13, {"Counts"});
+    if (PlotConfigForm) PlotConfigForm->ConfigureChart(&chart, NamedSeries({"Counts"}));
   };
 
   TimeRadioButton = NewControl<QRadioButton>("TimeRadioButton", "Time (sec)");
@@ -323,13 +323,13 @@ void TTailForm::ThTrackBarChange() {
 }
 
 void TTailForm::SaveResultstoExcelFile1Click() {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = "Test.xls";
   if (dialog.Execute()) ResultsSG->SaveToXLS(dialog.FileName);
 }
 
-void TTailForm::SaveResultstoTextFile1Click() { SaveGridAsTextFile(MainForm->SaveDialog, *ResultsSG, "Test.txt"); }
+void TTailForm::SaveResultstoTextFile1Click() { SaveGridAsTextFile(SharedSaveDialog(), *ResultsSG, "Test.txt"); }
 
 void TTailForm::CopyResultstoClipboard1Click() { ResultsSG->CopyToClipboard(); }
 

@@ -206,7 +206,7 @@ class TSummaryForm : public TForm {
   // zone < 0: the whole cage.
   void PlotCharts(int zone);
   void PlotLines(TChart& chart, const std::array<TChartSeries*, 12>& table, const std::vector<TGroupLine>& lines);
-  void ConfigureGroupChart(TChart& chart, int callerCode);
+  void ConfigureGroupChart(TChart& chart, const std::array<TChartSeries*, 12>& table);
 
   QFileSystemModel* folders_;
   QString sourceFolder_;

@@ -2,8 +2,6 @@
 // group charts, the copy menu, the workbook and the chart configuration.
 #include "group/ui/SummaryForm.h"
 
-#include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "group/charts/GroupChartData.h"
 #include "group/tables/GroupTables.h"
 #include "platform/Application.h"
@@ -11,6 +9,7 @@
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
 
@@ -205,8 +204,8 @@ void TSummaryForm::ConnectResultHandlers() {
     OnClick(r, [this] {
       if (Calculated) RedrawCharts();
     });
-  ActRearChart->OnDblClick = [this](TChart& chart) { ConfigureGroupChart(chart, 31); };
-  TravelChart->OnDblClick = [this](TChart& chart) { ConfigureGroupChart(chart, 32); };
+  ActRearChart->OnDblClick = [this](TChart& chart) { ConfigureGroupChart(chart, ActSeries); };
+  TravelChart->OnDblClick = [this](TChart& chart) { ConfigureGroupChart(chart, TravelSeries); };
 }
 
 void TSummaryForm::ShowLocomotionSummary() { ShowTable(SummarySG, LocomotionSummary(Model)); }
@@ -263,10 +262,11 @@ void TSummaryForm::PlotLines(TChart& chart, const std::array<TChartSeries*, 12>&
   chart.Invalidate();
 }
 
-void TSummaryForm::ConfigureGroupChart(TChart& chart, int callerCode) {
+// The dialog edits the group charts in place: OK redraws nothing.
+void TSummaryForm::ConfigureGroupChart(TChart& chart, const std::array<TChartSeries*, 12>& table) {
   QStringList names;
   for (const TGroup& g : Model.Groups) names << QString::fromStdString(g.Treatment);
-  if (PlotConfigForm) PlotConfigForm->ConfigureChart(&chart, callerCode, names);
+  if (PlotConfigForm) PlotConfigForm->ConfigureChart(&chart, NamedSeries(names, table));
 }
 
 void TSummaryForm::SaveBitBtnClick() {
@@ -274,7 +274,7 @@ void TSummaryForm::SaveBitBtnClick() {
     MessageBox("There are no group results to save yet. Press Calculate first.", "Message");
     return;
   }
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Excel document (*.XLS)|*.xls";
   dialog.FileName = "Summary.XLS";
   if (!dialog.Execute()) return;

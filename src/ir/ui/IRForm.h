@@ -345,7 +345,6 @@ class TIRForm : public TForm {
   int ChartSectionOf() const;
   TLightDarkBars LightDarkBars() const;
   void ResultChartGetAxisLabel(TChartAxis& axis, int point, QString& label);
-  void ShowPlotConfig(TChart* chart, int callerCode, const QStringList& seriesNames);
 };
 
 extern TIRForm* IRForm;

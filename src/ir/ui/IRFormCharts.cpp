@@ -2,10 +2,10 @@
 // and the 3-D occupancy plot.
 #include "ir/ui/IRForm.h"
 
-#include "app/PlotConfigForm.h"
 #include "ir/charts/OccupancyPlot.h"
 #include "ir/charts/ResultChartData.h"
 #include "ir/ui/ResultChartFill.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/chart/Chart.h"
@@ -98,15 +98,19 @@ void TIRForm::ConnectChartHandlers() {
     chart->BottomAxis().SetIncrement(1);
     chart->LeftAxis().SetAutomatic(false);
   }
-  const QStringList activity{"Total Activity", "Horizontal Move", "Vertical move"};
-  // A light-dark chart configures itself with the activity chart's series list and call-back.
+  // A light-dark chart configures itself with the activity chart's series list and redraw.
   for (TChart* chart : {ActChart, LightDarkEntryChart, LightDarkTimeChart})
-    chart->OnDblClick = [this, activity](TChart& clicked) { ShowPlotConfig(&clicked, 9, activity); };
-  TravelChart->OnDblClick = [this](TChart& clicked) { ShowPlotConfig(&clicked, 11, {"Gross Move", "Fine Move"}); };
-}
-
-void TIRForm::ShowPlotConfig(TChart* chart, int callerCode, const QStringList& series) {
-  if (PlotConfigForm) PlotConfigForm->ConfigureChart(chart, callerCode, series);
+    chart->OnDblClick = [this](TChart& clicked) {
+      if (!PlotConfigForm) return;
+      PlotConfigForm->ConfigureChart(
+          &clicked, NamedSeries({"Total Activity", "Horizontal Move", "Vertical move"}, ActSeries),
+          [this] { PlotActivityChart(); });
+    };
+  TravelChart->OnDblClick = [this](TChart& clicked) {
+    if (!PlotConfigForm) return;
+    PlotConfigForm->ConfigureChart(&clicked, NamedSeries({"Gross Move", "Fine Move"}, TravelSeries),
+                                   [this] { PlotTravelChart(); });
+  };
 }
 
 // The activity chart takes the upper half of the page, the travel chart the rest.

@@ -3,7 +3,6 @@
 // the raw data list.
 #include "ir/ui/IRForm.h"
 
-#include "app/MainForm.h"
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
@@ -59,7 +58,7 @@ void TIRForm::BuildExportMenus() {
 }
 
 QString TIRForm::AskSavePath(const QString& filter, const QString& proposedName) {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = filter;
   if (!proposedName.isEmpty()) dialog.FileName = proposedName;
   return dialog.Execute() ? dialog.FileName : QString();

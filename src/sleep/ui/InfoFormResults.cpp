@@ -2,12 +2,11 @@
 // its copies and metafile saves.
 #include "sleep/ui/InfoForm.h"
 
-#include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "platform/DialogSeam.h"
 #include "platform/DurationUpDown.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
@@ -164,18 +163,21 @@ void TInfoForm::CopyScoreListtoClipboard1Click() { ScoreListSG->CopyToClipboard(
 void TInfoForm::CopyExperimentalNotestoClipboard1Click() { Memo->copy(); }
 
 void TInfoForm::WChartDblClick() {
-  if (PlotConfigForm) PlotConfigForm->ConfigureChart(WChart, 4, {"Wake", "Ative Wake", "Quiet Wake"});
+  if (PlotConfigForm)
+    PlotConfigForm->ConfigureChart(WChart, NamedSeries({"Wake", "Ative Wake", "Quiet Wake"}, WakeSeries),
+                                   [this] { PlotScoreCharts(); });
 }
 
 void TInfoForm::SChartDblClick() {
-  if (PlotConfigForm) PlotConfigForm->ConfigureChart(SChart, 5, {"Sleep"});
+  if (PlotConfigForm)
+    PlotConfigForm->ConfigureChart(SChart, NamedSeries({"Sleep"}, SleepSeries), [this] { PlotScoreCharts(); });
 }
 
 // The proposed names start with the loaded recording's path without its
 // extension, as the locomotion window's do; bare suffixes without one.
 void TInfoForm::SaveChartAsMetafile(TChart* chart, const QString& suffix) {
   const QString base = BaseNameOf(QFile::decodeName(QByteArray::fromStdString(Session.PiezoFileName)));
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Windows Metafile (*.WMF)|*.wmf";
   dialog.FileName = base + suffix;
   if (dialog.Execute()) chart->SaveToMetafile(dialog.FileName);

@@ -1,11 +1,11 @@
 #include "sleep/ui/SleepScoreForm.h"
 
-#include "app/MainForm.h"
 #include "common/Cp1252.h"
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/DurationUpDown.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
@@ -386,7 +386,7 @@ bool TSleepScoreForm::ClosePiezoFile() {
 }
 
 void TSleepScoreForm::SaveScoreFile() {
-  TSaveDialog& dialog = MainForm->SaveDialog;
+  TSaveDialog& dialog = SharedSaveDialog();
   dialog.FileName = Shown(Session.ScoreFileName);
   dialog.DefaultExt = "psf";
   dialog.Filter = "Piezo Score File (*.psf)|*.psf";

@@ -1,6 +1,6 @@
-#include "app/PlotConfigForm.h"
 #include "events/ui/EventWindowTest.h"
 #include "events/ui/RotorForm.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
 #include "platform/metafile/WmfReader.h"
@@ -139,7 +139,7 @@ TEST_F(RotorFormTest, DoubleClickingTheRunChartOpensItsConfiguration) {
   Open("rod.rot", TwoTrials());
   RotorForm->SummaryChart->OnDblClick(*RotorForm->SummaryChart);
   EXPECT_TRUE(PlotConfigForm->isVisible());
-  EXPECT_EQ(PlotConfigForm->CallerCode, 22);
+  EXPECT_FALSE(PlotConfigForm->Redraw);
   EXPECT_EQ(PlotConfigForm->TargetChart, RotorForm->SummaryChart);
   EXPECT_EQ(PlotConfigForm->SelectedSeries, nullptr);
 }

@@ -1,10 +1,10 @@
-#include "app/PlotConfigForm.h"
 #include "app/Windows.h"
 #include "common/NumberText.h"
 #include "fixtures/SyntheticSessions.h"
 #include "group/ui/SummaryForm.h"
 #include "ir/IrTestFiles.h"
 #include "ir/ui/IRForm.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
@@ -218,7 +218,9 @@ TEST_F(SummaryFormRun, ChartChoicesRedrawOnlyAfterARun) {
   EXPECT_EQ(form->ActRearChart->Series(0)->Count(), 0);
 
   form->ActRearChart->OnDblClick(*form->ActRearChart);
-  EXPECT_EQ(PlotConfigForm->CallerCode, 31);
+  ASSERT_EQ(PlotConfigForm->ListedSeries.size(), 1u);
+  EXPECT_EQ(PlotConfigForm->ListedSeries[0].Series, form->ActSeries[0]);
+  EXPECT_FALSE(PlotConfigForm->Redraw);
   ASSERT_EQ(PlotConfigForm->SeriesListBox->count(), 1);
   EXPECT_EQ(PlotConfigForm->SeriesListBox->item(0)->text(), "G1");
 }

@@ -12,17 +12,18 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "app/Windows.h"
 #include "common/TextTable.h"
 #include "fixtures/IraWriter.h"
 #include "ir/IrTestFiles.h"
 #include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
@@ -238,18 +239,23 @@ TEST_F(IRFormReplayTest, LightDarkCharts) {
 
 TEST_F(IRFormReplayTest, DoubleClickHandsTheChartToTheConfigurationDialog) {
   OpenHour();
+  // A light-dark chart lists the activity chart's series.
   struct Case {
     TChart* chart;
-    int code;
+    std::span<TChartSeries* const> table;
     int entries;
-  } cases[] = {{form->ActChart, 9, 3}, {form->LightDarkTimeChart, 9, 3}, {form->TravelChart, 11, 2}};
+  } cases[] = {{form->ActChart, form->ActSeries, 3},
+               {form->LightDarkTimeChart, form->ActSeries, 3},
+               {form->TravelChart, form->TravelSeries, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chart->objectName().toStdString());
     c.chart->OnDblClick(*c.chart);
     EXPECT_EQ(PlotConfigForm->TargetChart, c.chart);
-    EXPECT_EQ(PlotConfigForm->CallerCode, c.code);
+    ASSERT_EQ(PlotConfigForm->ListedSeries.size(), c.table.size());
+    for (size_t i = 0; i < c.table.size(); ++i) EXPECT_EQ(PlotConfigForm->ListedSeries[i].Series, c.table[i]);
+    EXPECT_TRUE(PlotConfigForm->Redraw);
     EXPECT_EQ(PlotConfigForm->SeriesListBox->count(), c.entries);
-    EXPECT_EQ(PlotConfigForm->SelectedSeries, c.code == 9 ? form->ActSeries[0] : form->TravelSeries[0]);
+    EXPECT_EQ(PlotConfigForm->SelectedSeries, c.table[0]);
   }
   // OK calls the travel chart back: rebuilt from its grid, in the colour just chosen.
   form->TravelChart->RemoveAllSeries();

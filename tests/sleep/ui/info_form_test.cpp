@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
-#include "app/PlotConfigForm.h"
 #include "app/Windows.h"
-#include "fixtures/SyntheticSessions.h"
 #include "fixtures/ScoreResultFixtures.h"
+#include "fixtures/SyntheticSessions.h"
+#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
@@ -337,7 +337,7 @@ TEST_F(InfoFormTest, ChartsAndTheirBlockLabels) {
   EXPECT_EQ(form->WChart->height(), (form->GraphPanel->height() - 2) / 2);
 }
 
-TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
+TEST_F(InfoFormTest, DoubleClickedChartsHandOverTheirSeriesAndRedraw) {
   FillThreeHours(form->Subject);
   form->PageControl->setCurrentIndex(1);
   form->ShowForm();
@@ -348,7 +348,7 @@ TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
   DoubleClick(form->WChart);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.TargetChart, form->WChart);
-  EXPECT_EQ(dialog.CallerCode, 4);
+  EXPECT_TRUE(dialog.Redraw);
   ASSERT_EQ(dialog.SeriesListBox->count(), 3);
   EXPECT_EQ(dialog.SeriesListBox->item(1)->text(), "Ative Wake");
   EXPECT_EQ(dialog.SelectedSeries, &form->Series1);
@@ -368,7 +368,7 @@ TEST_F(InfoFormTest, DoubleClickedChartsAreConfiguredThroughCodes4And5) {
 
   DoubleClick(form->SChart);
   EXPECT_EQ(dialog.TargetChart, form->SChart);
-  EXPECT_EQ(dialog.CallerCode, 5);
+  EXPECT_TRUE(dialog.Redraw);
   ASSERT_EQ(dialog.SeriesListBox->count(), 1);
   EXPECT_EQ(dialog.SeriesListBox->item(0)->text(), "Sleep");
   EXPECT_EQ(dialog.SelectedSeries, &form->Series5);

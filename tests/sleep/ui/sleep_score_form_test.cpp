@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "fixtures/Bytes.h"
 #include "fixtures/PiezoFixtures.h"
+#include "platform/FileDialogs.h"
 #include "platform/ResultGrid.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
@@ -221,8 +222,8 @@ TEST_F(SleepScoreFormTest, SaveWritesTheParameterBlockAndEveryEpochState) {
   WriteScoreFixture(folder.File("M4.PIZ.psf"), params, FourHourStates());
   OpenThroughMainWindow(path);
 
-  MainForm->SaveDialog.Filter = "Windows Metafile (*.WMF)|*.wmf";
-  MainForm->SaveDialog.FilterIndex = 2;
+  SharedSaveDialog().Filter = "Windows Metafile (*.WMF)|*.wmf";
+  SharedSaveDialog().FilterIndex = 2;
   dialogs.AnswerFile(QString::fromStdString(folder.File("saved")));
   ClickAsUser(form->FileSaveBitBtn);
   ASSERT_EQ(dialogs.SaveRequests.size(), 1u);

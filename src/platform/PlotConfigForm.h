@@ -2,7 +2,12 @@
 
 #include "platform/Forms.h"
 
+#include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -20,26 +25,38 @@ class TColorBox;
 class TUpDown;
 enum class TAxisSide;
 
+// One entry of the dialog's series list: its caption and the series it edits,
+// or none when the entry only names a curve.
+struct TNamedSeries {
+  QString Name;
+  TChartSeries* Series = nullptr;
+};
+
+// An entry for each caption, editing the series at the same place of the
+// table; captions past the table's end edit none.
+std::vector<TNamedSeries> NamedSeries(const QStringList& names, std::span<TChartSeries* const> table = {});
+
 // The chart configuration dialog shared by the analysis windows: the look of
-// a chart, of one of its axes and of one series of the calling window. The
-// controls are the dialog's only state: loaded from the chart and written
-// back on OK, after which the caller's chart is redrawn for the codes that
-// have a call-back.
+// a chart, of one of its axes and of one series the calling window lists.
+// The controls are the dialog's only state: loaded from the chart and written
+// back on OK, after which the caller redraws, if it asked to.
 class TPlotConfigForm : public TForm {
  public:
   explicit TPlotConfigForm(QWidget* owner);
 
   // Set by the caller before every use.
   TChart* TargetChart = nullptr;
-  int CallerCode = 0;
+  std::vector<TNamedSeries> ListedSeries;
+  // Called after OK; a chart that is not rebuilt from its data has none.
+  std::function<void()> Redraw;
   // The axis the Axis page shows, by the checked axis radio button.
   TChartAxis* SelectedAxis = nullptr;
-  // The calling window's series the Series page shows, or none.
+  // The listed series the Series page shows, or none.
   TChartSeries* SelectedSeries = nullptr;
 
-  // The calling protocol in one step: target and code, the series list with
-  // its first entry selected, the dialog shown, chart and series loaded.
-  void ConfigureChart(TChart* chart, int callerCode, const QStringList& seriesNames);
+  // The calling protocol in one step: target, series list with its first
+  // entry selected and redraw, the dialog shown, chart and series loaded.
+  void ConfigureChart(TChart* chart, std::vector<TNamedSeries> series, std::function<void()> redraw = {});
 
   void LoadChartSettings();
   void LoadTickLabelSettings();
@@ -118,7 +135,7 @@ class TPlotConfigForm : public TForm {
   TColorBox* PointLineColorBox;
 
  private:
-  // Builds the pages' controls (PlotConfigPages.cpp).
+  // Builds the pages' controls (PlotConfigFormPages.cpp).
   QWidget* BuildGraphPage();
   QWidget* BuildAxisPage();
   QWidget* BuildSeriesPage();
@@ -128,7 +145,6 @@ class TPlotConfigForm : public TForm {
   TAxisSide CheckedAxisSide() const;
   void AxisRadioButtonClick();
   void ShowSeriesCheckBoxMouseUp();
-  void CallBack();
 
   // The installed font families, listed by the four font boxes.
   QStringListModel* fontFamilies_ = nullptr;

@@ -1,15 +1,12 @@
-#include "app/PlotConfigForm.h"
+#include "platform/PlotConfigForm.h"
 
 #include "common/chartsettings/AxisScaleText.h"
-#include "group/ui/SummaryForm.h"
-#include "ir/ui/IRForm.h"
 #include "platform/ColorBox.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartLookAccess.h"
-#include "sleep/ui/InfoForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,32 +20,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <span>
+#include <utility>
 
 TPlotConfigForm* PlotConfigForm = nullptr;
 
+std::vector<TNamedSeries> NamedSeries(const QStringList& names, std::span<TChartSeries* const> table) {
+  std::vector<TNamedSeries> entries;
+  for (qsizetype i = 0; i < names.size(); ++i)
+    entries.push_back({names[i], size_t(i) < table.size() ? table[size_t(i)] : nullptr});
+  return entries;
+}
+
 namespace {
-
-using TSeriesTable = std::span<TChartSeries* const>;
-
-template <class TWindow, class TTable>
-TSeriesTable TableOf(const TWindow* window, TTable TWindow::*table) {
-  return window ? TSeriesTable(window->*table) : TSeriesTable();
-}
-
-// The series table a caller code picks from by list position; empty for the
-// callers whose series the dialog does not edit.
-TSeriesTable SeriesTable(int callerCode) {
-  switch (callerCode) {
-    case 4: return TableOf(InfoForm, &TInfoForm::WakeSeries);
-    case 5: return TableOf(InfoForm, &TInfoForm::SleepSeries);
-    case 9: return TableOf(IRForm, &TIRForm::ActSeries);
-    case 11: return TableOf(IRForm, &TIRForm::TravelSeries);
-    case 31: return TableOf(SummaryForm, &TSummaryForm::ActSeries);
-    case 32: return TableOf(SummaryForm, &TSummaryForm::TravelSeries);
-    default: return {};
-  }
-}
 
 // A box showing "no colour" (only a symbol fill can have none) leaves the colour as it is.
 TRgb BoxColor(const TColorBox* box, TRgb unchanged) {
@@ -103,13 +86,15 @@ void TPlotConfigForm::ConnectHandlers() {
   OnMouseUp(ShowSeriesCheckBox, [this] { ShowSeriesCheckBoxMouseUp(); });
 }
 
-void TPlotConfigForm::ConfigureChart(TChart* chart, int callerCode, const QStringList& seriesNames) {
+void TPlotConfigForm::ConfigureChart(TChart* chart, std::vector<TNamedSeries> series,
+                                     std::function<void()> redraw) {
   TargetChart = chart;
-  CallerCode = callerCode;
+  ListedSeries = std::move(series);
+  Redraw = std::move(redraw);
   {
     const QSignalBlocker quiet(SeriesListBox);
     SeriesListBox->clear();
-    SeriesListBox->addItems(seriesNames);
+    for (const TNamedSeries& entry : ListedSeries) SeriesListBox->addItem(entry.Name);
   }
   SetListIndex(SeriesListBox, 0);
   ShowForm();
@@ -180,8 +165,7 @@ void TPlotConfigForm::LoadSeriesSettings() {
   const int index = SeriesListBox->currentRow();
   const QListWidgetItem* entry = SeriesListBox->currentItem();
   SeriesDataTypeStaticText->setText(entry ? entry->text() : QString());
-  const auto table = SeriesTable(CallerCode);
-  SelectedSeries = index >= 0 && size_t(index) < table.size() ? table[size_t(index)] : nullptr;
+  SelectedSeries = index >= 0 && size_t(index) < ListedSeries.size() ? ListedSeries[size_t(index)].Series : nullptr;
   if (SelectedSeries) LoadLineSeriesSettings();
 }
 
@@ -271,26 +255,8 @@ void TPlotConfigForm::ApplyLineSeriesSettings() {
 void TPlotConfigForm::OKButtonClick() {
   ApplyChartSettings();
   ApplyLineSeriesSettings();
-  CallBack();
-}
-
-// Only the windows that rebuild their charts from their data are called back;
-// the series keep the look just applied.
-void TPlotConfigForm::CallBack() {
-  switch (CallerCode) {
-    case 4:
-    case 5:
-      if (InfoForm) InfoForm->PlotScoreCharts();
-      break;
-    case 9:
-      if (IRForm) IRForm->PlotActivityChart();
-      break;
-    case 11:
-      if (IRForm) IRForm->PlotTravelChart();
-      break;
-    default:
-      break;
-  }
+  // A chart rebuilt from its data keeps the look just applied to its series.
+  if (Redraw) Redraw();
 }
 
 void TPlotConfigForm::AxisRadioButtonClick() {

@@ -1,10 +1,9 @@
-#include "app/PlotConfigForm.h"
-#include "ir/ui/IRForm.h"
+#include "platform/PlotConfigForm.h"
+
 #include "platform/ColorBox.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
-#include "sleep/ui/InfoForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 
@@ -22,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,25 +31,6 @@
 namespace {
 
 std::vector<std::string> callLog;
-
-// The windows the dialog calls back, recording their redraws. Like the real
-// ones, a redraw refills the series from the window's data.
-struct TIRDouble : TIRForm {
-  using TIRForm::TIRForm;
-  void PlotActivityChart() override {
-    callLog.push_back("PlotActivityChart");
-    for (TChartSeries* series : ActSeries) {
-      series->Clear();
-      for (int b = 0; b < 4; ++b) series->AddXY(b, b * 2);
-    }
-  }
-  void PlotTravelChart() override { callLog.push_back("PlotTravelChart"); }
-};
-
-struct TInfoDouble : TInfoForm {
-  using TInfoForm::TInfoForm;
-  void PlotScoreCharts() override { callLog.push_back("PlotScoreCharts"); }
-};
 
 // Every setting the dialog edits, read from the chart's own fields.
 QStringList Snapshot(TChart& chart, const std::vector<TLineSeries*>& series) {
@@ -91,22 +73,25 @@ class PlotConfigFormTest : public ::testing::Test {
     callLog.clear();
     families = QFontDatabase::families();
     ASSERT_GE(families.size(), 2);
-    savedIR = std::exchange(IRForm, &ir);
-    savedInfo = std::exchange(InfoForm, &info);
     chart.resize(500, 300);
     for (int i = 0; i < 3; ++i) {
-      ir.ActSeries[i] = series[i].get();
+      activity[size_t(i)] = series[i].get();
       chart.AddSeries(series[i].get());
       for (int b = 0; b < 4; ++b) series[i]->AddXY(b, b + i);
     }
-    ir.TravelSeries = {travel[0].get(), travel[1].get()};
-    info.WakeSeries = {wake[0].get(), wake[1].get(), wake[2].get()};
-    info.SleepSeries = {sleep.get()};
   }
 
-  void TearDown() override {
-    IRForm = savedIR;
-    InfoForm = savedInfo;
+  // The caller's redraw, recorded. Like a window's, the activity chart's
+  // refills its series from the window's data.
+  std::function<void()> Redraw(const char* name) {
+    return [this, name] {
+      callLog.push_back(name);
+      if (std::string(name) != "PlotActivityChart") return;
+      for (TChartSeries* s : activity) {
+        s->Clear();
+        for (int b = 0; b < 4; ++b) s->AddXY(b, b * 2);
+      }
+    };
   }
 
   // A chart whose every setting differs from the defaults.
@@ -157,23 +142,25 @@ class PlotConfigFormTest : public ::testing::Test {
     return {series[0].get(), series[1].get(), series[2].get()};
   }
 
-  void Configure(int code, const QStringList& names) {
-    dialog.ConfigureChart(&chart, code, names);
+  void Configure(std::vector<TNamedSeries> entries, std::function<void()> redraw) {
+    dialog.ConfigureChart(&chart, std::move(entries), std::move(redraw));
     QApplication::processEvents();
+  }
+
+  // As the activity chart's window hands itself over.
+  void ConfigureActivity() {
+    Configure(NamedSeries({"Total Activity", "Horizontal Move", "Vertical move"}, activity),
+              Redraw("PlotActivityChart"));
   }
 
   void SelectEntryAsUser(int row) { dialog.SeriesListBox->setCurrentRow(row); }
 
   QStringList families;
   TScriptedDialogs dialogs;
-  TIRDouble ir{nullptr};
-  TSleepSession sleepSession;
-  TInfoDouble info{nullptr, sleepSession};
-  TIRForm* savedIR = nullptr;
-  TInfoForm* savedInfo = nullptr;
   TChart chart;
   std::unique_ptr<TLineSeries> series[3] = {std::make_unique<TLineSeries>(), std::make_unique<TLineSeries>(),
                                             std::make_unique<TLineSeries>()};
+  std::array<TChartSeries*, 3> activity{};
   std::unique_ptr<TLineSeries> travel[2] = {std::make_unique<TLineSeries>(), std::make_unique<TLineSeries>()};
   std::unique_ptr<TLineSeries> wake[3] = {std::make_unique<TLineSeries>(), std::make_unique<TLineSeries>(),
                                           std::make_unique<TLineSeries>()};
@@ -181,12 +168,10 @@ class PlotConfigFormTest : public ::testing::Test {
   TPlotConfigForm dialog{nullptr};
 };
 
-const QStringList activityNames = {"Total Activity", "Horizontal Move", "Vertical move"};
-
 TEST_F(PlotConfigFormTest, OkWithoutEditsChangesNoSettingOnAnyAxisOrSeries) {
   DressChart();
   const QStringList before = Snapshot(chart, AllSeries());
-  Configure(9, activityNames);
+  ConfigureActivity();
   for (QRadioButton* axis : {dialog.BottomAxisRadioButton, dialog.LeftAxisRadioButton,
                              dialog.TopAxisRadioButton, dialog.RightAxisRadioButton}) {
     SCOPED_TRACE(axis->objectName().toStdString());
@@ -210,7 +195,7 @@ TEST_F(PlotConfigFormTest, OkWithoutEditsChangesNoSettingOnAnyAxisOrSeries) {
 
 TEST_F(PlotConfigFormTest, LoadsEveryControlFromTheChartAndTheSelectedAxis) {
   DressChart();
-  Configure(9, activityNames);
+  ConfigureActivity();
   EXPECT_EQ(dialog.GraphTitleEdit->text(), "Activity\nper block");
   EXPECT_EQ(dialog.GraphTitleFontComboBox->currentText(), families[1]);
   EXPECT_EQ(dialog.GraphTitleFontSizeUpDown->Position(), 13);
@@ -259,7 +244,7 @@ TEST_F(PlotConfigFormTest, LoadsEveryControlFromTheChartAndTheSelectedAxis) {
 
 TEST_F(PlotConfigFormTest, LeftAxisEditsGoToTheLeftAxisOnly) {
   DressChart();
-  Configure(9, activityNames);
+  ConfigureActivity();
   dialog.LeftAxisRadioButton->setChecked(true);
   dialog.AxisTitleEdit->setText("Counts");
   dialog.AxisMinimumEdit->setText("0");
@@ -309,7 +294,7 @@ const TRefusedCase refusedCases[] = {
 };
 
 TEST_F(PlotConfigFormTest, RefusedEditShowsTheErrorAndChangesNothing) {
-  Configure(9, activityNames);
+  ConfigureActivity();
   for (const TRefusedCase& c : refusedCases) {
     SCOPED_TRACE(c.message);
     const QStringList before = Snapshot(chart, AllSeries());
@@ -336,7 +321,7 @@ TEST_F(PlotConfigFormTest, RefusedEditShowsTheErrorAndChangesNothing) {
 TEST_F(PlotConfigFormTest, RangeWhollyAboveTheAxisIsAcceptedInOneOk) {
   chart.BottomAxis().SetAutomatic(false);
   chart.BottomAxis().SetMinMax(0, 10);
-  Configure(9, activityNames);
+  ConfigureActivity();
   dialog.ScaleManualRadioButton->setChecked(true);
   dialog.AxisMinimumEdit->setText("200");
   dialog.AxisMaximumEdit->setText("300");
@@ -357,7 +342,7 @@ TEST_F(PlotConfigFormTest, RangeWhollyAboveTheAxisIsAcceptedInOneOk) {
 }
 
 TEST_F(PlotConfigFormTest, SeriesEditGoesToTheChosenSeriesAndSurvivesTheRedraw) {
-  Configure(9, activityNames);
+  ConfigureActivity();
   EXPECT_EQ(dialog.SelectedSeries, series[0].get());
   SelectEntryAsUser(1);
   EXPECT_EQ(dialog.SelectedSeries, series[1].get());
@@ -396,7 +381,7 @@ TEST_F(PlotConfigFormTest, SeriesEditGoesToTheChosenSeriesAndSurvivesTheRedraw) 
 }
 
 TEST_F(PlotConfigFormTest, ShowSeriesAppliesAtOnceWithoutCallBack) {
-  Configure(9, activityNames);
+  ConfigureActivity();
   dialog.GraphTitleEdit->setText("Shown at once");
   dialog.PageControl->setCurrentIndex(2);
   ClickAsUser(dialog.ShowSeriesCheckBox);
@@ -406,53 +391,64 @@ TEST_F(PlotConfigFormTest, ShowSeriesAppliesAtOnceWithoutCallBack) {
 }
 
 struct TCallerCase {
-  int code;
+  const char* caller;
+  const char* table;           // the series the caller lists, by place
   QStringList names;
   int entry;                   // the list entry chosen
   const char* selected;        // the series it selects, nullptr: none
-  const char* callBack;        // nullptr: none
+  const char* redraw;          // nullptr: none
 };
 
-TEST_F(PlotConfigFormTest, CallerCodesPickTheirSeriesAndCallBackOnlyWhereTheyHaveOne) {
+TEST_F(PlotConfigFormTest, CallersListTheirSeriesAndAreCalledBackOnlyWhereTheyRedraw) {
   const std::map<std::string, TChartSeries*> named = {
       {"wake2", wake[2].get()}, {"sleep", sleep.get()}, {"act1", series[1].get()},
       {"travel1", travel[1].get()}};
-  const TCallerCase cases[] = {
-      {4, {"Wake", "Ative Wake", "Quiet Wake"}, 2, "wake2", "PlotScoreCharts"},
-      {5, {"Sleep"}, 0, "sleep", "PlotScoreCharts"},
-      {9, activityNames, 1, "act1", "PlotActivityChart"},
-      {11, {"Gross Move", "Fine Move"}, 1, "travel1", "PlotTravelChart"},
-      {11, {"Gross Move", "Fine Move", "Extra"}, 2, nullptr, "PlotTravelChart"},  // outside the table
-      {11, {}, -1, nullptr, "PlotTravelChart"},
-      {13, {"Counts"}, 0, nullptr, nullptr},
-      {21, {"Mean Time on Rotor Rod"}, 0, nullptr, nullptr},
-      {22, {"Mean Time on Rotor Rod"}, 0, nullptr, nullptr},
-      {23, {"Time on Rotor Rod"}, 0, nullptr, nullptr},
-      {31, {"Saline", "Drug"}, 1, nullptr, nullptr},  // the group window's tables are empty here
-      {32, {"Saline"}, 0, nullptr, nullptr},
+  const std::map<std::string, std::vector<TChartSeries*>> tables = {
+      {"wake", {wake[0].get(), wake[1].get(), wake[2].get()}},
+      {"sleep", {sleep.get()}},
+      {"activity", {activity.begin(), activity.end()}},
+      {"travel", {travel[0].get(), travel[1].get()}},
+      {"none", {}},
+      {"groups", std::vector<TChartSeries*>(12)},  // the group window's tables are empty here
   };
+  const TCallerCase cases[] = {
+      {"wake chart", "wake", {"Wake", "Ative Wake", "Quiet Wake"}, 2, "wake2", "PlotScoreCharts"},
+      {"sleep chart", "sleep", {"Sleep"}, 0, "sleep", "PlotScoreCharts"},
+      {"activity chart", "activity", {"Total Activity", "Horizontal Move", "Vertical move"}, 1, "act1",
+       "PlotActivityChart"},
+      {"travel chart", "travel", {"Gross Move", "Fine Move"}, 1, "travel1", "PlotTravelChart"},
+      {"past the table", "travel", {"Gross Move", "Fine Move", "Extra"}, 2, nullptr, "PlotTravelChart"},
+      {"no entries", "travel", {}, -1, nullptr, "PlotTravelChart"},
+      {"tail chart", "none", {"Counts"}, 0, nullptr, nullptr},
+      {"rotor block chart", "none", {"Mean Time on Rotor Rod"}, 0, nullptr, nullptr},
+      {"rotor run chart", "none", {"Mean Time on Rotor Rod"}, 0, nullptr, nullptr},
+      {"rotor scatter chart", "none", {"Time on Rotor Rod"}, 0, nullptr, nullptr},
+      {"group activity chart", "groups", {"Saline", "Drug"}, 1, nullptr, nullptr},
+      {"group travel chart", "groups", {"Saline"}, 0, nullptr, nullptr},
+  };
+  int blue = 0;
   for (const TCallerCase& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.caller);
     callLog.clear();
-    Configure(c.code, c.names);
+    Configure(NamedSeries(c.names, tables.at(c.table)), c.redraw ? Redraw(c.redraw) : std::function<void()>());
     if (c.entry > 0) SelectEntryAsUser(c.entry);
     EXPECT_EQ(dialog.SelectedSeries, c.selected ? named.at(c.selected) : nullptr);
     const QStringList seriesBefore = Snapshot(chart, AllSeries());
-    dialog.GraphTitleEdit->setText(QString("Code %1").arg(c.code));
-    dialog.SeriesColorBox->SetSelected(QColor(1, 2, c.code));
+    dialog.GraphTitleEdit->setText(c.caller);
+    dialog.SeriesColorBox->SetSelected(QColor(1, 2, ++blue));
     ClickAsUser(dialog.OKButton);
-    EXPECT_EQ(chart.Title.Text, QStringList{QString("Code %1").arg(c.code)});
-    EXPECT_EQ(callLog, c.callBack ? std::vector<std::string>{c.callBack} : std::vector<std::string>{});
+    EXPECT_EQ(chart.Title.Text, QStringList{c.caller});
+    EXPECT_EQ(callLog, c.redraw ? std::vector<std::string>{c.redraw} : std::vector<std::string>{});
     if (c.selected)
-      EXPECT_EQ(named.at(c.selected)->SeriesColor(), QColor(1, 2, c.code));
-    else if (c.code != 9)
+      EXPECT_EQ(named.at(c.selected)->SeriesColor(), QColor(1, 2, blue));
+    else if (std::string(c.table) != "activity")
       EXPECT_EQ(Snapshot(chart, AllSeries()).mid(seriesBefore.size() - 3), seriesBefore.mid(seriesBefore.size() - 3));
   }
 }
 
 TEST_F(PlotConfigFormTest, FontNotInstalledShowsNoSelectionAndStaysAsItIs) {
   chart.Title.Font = QFont("No Such Font Family", 10);
-  Configure(9, activityNames);
+  ConfigureActivity();
   EXPECT_EQ(dialog.GraphTitleFontComboBox->currentIndex(), -1);
   dialog.GraphTitleFontSizeUpDown->SetPosition(20);
   ClickAsUser(dialog.OKButton);
@@ -489,7 +485,7 @@ TEST_F(PlotConfigFormTest, KeepsItsFixedSizeAndLooksAsTheFormSays) {
 // MUROVAN_SCREENSHOT_DIR. Run by hand with --gtest_also_run_disabled_tests.
 TEST_F(PlotConfigFormTest, DISABLED_RenderPages) {
   DressChart();
-  Configure(9, activityNames);
+  ConfigureActivity();
   const QString folder = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
   QDir().mkpath(folder);
   for (int page = 0; page < 3; ++page) {
