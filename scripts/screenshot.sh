@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Renders the main window under the offscreen platform into docs/main-window.png
-# (the README's screenshot), using the test build.
+# Draws the README's pictures of the windows into docs/ with make_screenshots,
+# offscreen, using the test build. Arguments name picture sets to redraw
+# (make_screenshots lists them); MUROVAN_JOBS sets the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 . scripts/build-dir.sh
 out=$(build_dir sanitize)
+jobs=${MUROVAN_JOBS:-$(nproc)}
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUROVAN_SANITIZE=ON
-cmake --build "$out" --target app_screenshot_test
-QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT="$PWD/docs/main-window.png" \
-  "$out/tests/app_screenshot_test" --gtest_also_run_disabled_tests \
-  --gtest_filter='Screenshot.*'
+cmake --build "$out" -j "$jobs" --target make_screenshots
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  "$out/tools/make_screenshots" "$PWD/docs" "$@"

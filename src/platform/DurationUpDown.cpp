@@ -39,7 +39,7 @@ TDurationUpDown::TDurationUpDown(const TDurationLook& look, QWidget* parent) : Q
   const char* const units[] = {"days", "hours", "minutes", "seconds"};
   TUpDown** const members[] = {&Day, &Hour, &Min, &Sec};
   QGridLayout* layout = FieldRow(this);
-  int column = 0;
+  int column = !look.WithDays && look.DaySlot ? 1 : 0;
   for (int f = look.WithDays ? 0 : 1; f < 4; ++f) {
     const QByteArray name = (look.Prefix + fields[f]).toLatin1();
     TUpDown* upDown = NewUpDown(name.constData(), 0, look.Maxima[size_t(f)], 0, look.Steps[size_t(f)]);

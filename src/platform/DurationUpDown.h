@@ -21,6 +21,9 @@ struct TDurationLook {
   bool WithDays = true;
   bool Typed = false;
   std::array<int, 4> Steps{1, 1, 1, 1};
+  // A row without days keeps the day's column empty, to line up under rows
+  // with days.
+  bool DaySlot = false;
 };
 
 // One row of up-downs for a span of time: days (unless left out), hours,

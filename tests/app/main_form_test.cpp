@@ -285,7 +285,22 @@ TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) 
   }
 }
 
-TEST_F(MainFormTest, ToolStripHoldsTheButtonsInTheirRows) {
+namespace {
+
+// The windows as the entry creates them, once for the tests that only read
+// them: creating the windows takes most of a window test's time.
+class MainFormLayoutTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CreateWindows();
+    QApplication::processEvents();
+  }
+  static void TearDownTestSuite() { DestroyWindows(); }
+};
+
+}  // namespace
+
+TEST_F(MainFormLayoutTest, ToolStripHoldsTheButtonsInTheirRows) {
   const char* const disabled[] = {"TremorBitBtn", "PainItchBitBtn", "SucrosePreferenceBitBtn",
                                   "ActiveAvoidanceBitBtn"};
   const auto buttons = MainForm->InfoPanel->findChildren<QPushButton*>();
@@ -305,7 +320,7 @@ TEST_F(MainFormTest, ToolStripHoldsTheButtonsInTheirRows) {
   EXPECT_EQ(MainForm->findChild<QLabel*>("BasicTitleLabel")->text(), "Basic Behevior");
 }
 
-TEST_F(MainFormTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
+TEST_F(MainFormLayoutTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   // A main window of its own: the shared one's timer may already have fired
   // while the windows were created on a busy machine.
   TSleepSession sleep;

@@ -48,6 +48,13 @@ TEST(BusyCursor, NestsAndLeavesNoneBehind) {
   EXPECT_EQ(OverrideCursorShape(), std::nullopt);
 }
 
+// A request of the given filter, everything else as a window leaves it.
+TFileRequest Filtered(const QString& filter) {
+  TFileRequest request;
+  request.Filter = filter;
+  return request;
+}
+
 // The real dialogs wait for the user, so while busy work asks they show the
 // ordinary pointer, and the busy cursor is back for the rest of the work.
 TEST(BusyCursor, RealDialogsAskUnderTheOrdinaryPointer) {
@@ -57,8 +64,8 @@ TEST(BusyCursor, RealDialogsAskUnderTheOrdinaryPointer) {
     std::function<void()> ask;
   } dialogs[] = {
       {"message", [] { MessageBox("Unknown IR file version 0x20000.", "Message"); }},
-      {"open", [] { Dialogs().OpenFile(TFileRequest{"IR File (*.ira)|*.ira"}); }},
-      {"save", [] { Dialogs().SaveFile(TFileRequest{"Excel File (*.xls)|*.xls"}); }},
+      {"open", [] { Dialogs().OpenFile(Filtered("IR File (*.ira)|*.ira")); }},
+      {"save", [] { Dialogs().SaveFile(Filtered("Excel File (*.xls)|*.xls")); }},
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.what);

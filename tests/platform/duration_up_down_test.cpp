@@ -2,6 +2,7 @@
 #include "platform/UpDown.h"
 
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,21 @@ TEST(DurationUpDownTest, OnlyTheUsersChangeRunsTheHandlerAndTypedFieldsWaitForEn
   EXPECT_EQ(span.Seconds(), 3600 + 12 * 60);
 }
 
+
+
+TEST(DurationUpDownTest, ARowWithoutDaysKeepingTheDaySlotLinesUpUnderARowWithDays) {
+  QWidget panel;
+  auto* column = new QVBoxLayout(&panel);
+  auto* withDays = new TDurationUpDown(DelayLook(true));
+  TDurationLook blockLook = DelayLook(false);
+  blockLook.Prefix = "Block";
+  blockLook.DaySlot = true;
+  auto* block = new TDurationUpDown(blockLook);
+  column->addWidget(withDays);
+  column->addWidget(block);
+  panel.show();
+  const auto left = [&panel](const QWidget* field) { return field->mapTo(&panel, QPoint(0, 0)).x(); };
+  EXPECT_EQ(left(block->Hour), left(withDays->Hour));
+  EXPECT_EQ(left(block->Sec), left(withDays->Sec));
+}
 }  // namespace

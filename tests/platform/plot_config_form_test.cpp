@@ -4,13 +4,13 @@
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
+#include "support/DressedChart.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +60,6 @@ QStringList Snapshot(TChart& chart, const std::vector<TLineSeries*>& series) {
   return s;
 }
 
-QFont Font(const QString& family, int size, bool bold = false, bool italic = false) {
-  QFont font(family, size);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 class PlotConfigFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,49 +87,7 @@ class PlotConfigFormTest : public ::testing::Test {
     };
   }
 
-  // A chart whose every setting differs from the defaults.
-  void DressChart() {
-    chart.Title.Text = {"Activity", "per block"};
-    chart.Title.Font = Font(families[1], 13, true, true);
-    chart.Title.Font.setStrikeOut(true);
-    chart.Title.Color = QColor(0x12, 0x34, 0x56);
-    chart.Title.AdjustFrame = false;
-    chart.Legend.Font = Font(families[0], 9);
-    chart.Legend.ResizeChart = false;
-    chart.PanelColor = QColor(0xAB, 0xCD, 0xEF);
-    chart.BackColor = QColor(0xFE, 0xDC, 0xBA);
-    chart.MarginTop = 3;
-    chart.MarginBottom = 4;
-    chart.MarginLeft = 5;
-    chart.MarginRight = 6;
-    chart.TopAxis().Visible = true;
-    chart.BottomAxis().SetAutomatic(false);
-    chart.BottomAxis().SetMinMax(0, 25);
-    chart.BottomAxis().SetIncrement(1);
-    chart.LeftAxis().SetAutomatic(false);
-    chart.LeftAxis().SetMinMax(-5, 105);
-    chart.LeftAxis().SetIncrement(20);
-    chart.LeftAxis().Title = "Wake";
-    chart.LeftAxis().TitleFont = Font(families[1], 11, false, true);
-    chart.LeftAxis().TitleColor = QColor(0x80, 0x00, 0x80);
-    chart.LeftAxis().LabelsFont = Font(families[0], 12);
-    chart.LeftAxis().LabelsAngle = 45;
-    chart.LeftAxis().TickLength = 7;
-    chart.RightAxis().SetMinMax(0.125, 1.0 / 3);
-    chart.RightAxis().AutomaticMinimum = false;  // one automatic end
-    chart.TopAxis().LabelsVisible = false;
-    series[0]->SetSeriesColor(QColor(0x11, 0x22, 0x33));
-    series[0]->Pointer.BrushColor = QColor(0x44, 0x55, 0x66);
-    series[1]->LineWidth = 3;
-    series[1]->Pointer.Style = TPointerStyle::Star;
-    series[1]->Pointer.HorizSize = 6;
-    series[1]->Pointer.VertSize = 7;
-    series[1]->Pointer.PenColor = QColor(0x99, 0x88, 0x77);
-    series[2]->SetActive(false);
-    series[2]->Pointer.Visible = false;
-    series[2]->HorizAxis = THorizAxis::Top;
-    series[2]->VertAxis = TVertAxis::Right;
-  }
+  void DressChart() { ::DressChart(chart, {series[0].get(), series[1].get(), series[2].get()}, families); }
 
   std::vector<TLineSeries*> AllSeries() const {
     return {series[0].get(), series[1].get(), series[2].get()};
@@ -439,10 +390,11 @@ TEST_F(PlotConfigFormTest, CallersListTheirSeriesAndAreCalledBackOnlyWhereTheyRe
     ClickAsUser(dialog.OKButton);
     EXPECT_EQ(chart.Title.Text, QStringList{c.caller});
     EXPECT_EQ(callLog, c.redraw ? std::vector<std::string>{c.redraw} : std::vector<std::string>{});
-    if (c.selected)
+    if (c.selected) {
       EXPECT_EQ(named.at(c.selected)->SeriesColor(), QColor(1, 2, blue));
-    else if (std::string(c.table) != "activity")
+    } else if (std::string(c.table) != "activity") {
       EXPECT_EQ(Snapshot(chart, AllSeries()).mid(seriesBefore.size() - 3), seriesBefore.mid(seriesBefore.size() - 3));
+    }
   }
 }
 
@@ -479,20 +431,6 @@ TEST_F(PlotConfigFormTest, KeepsItsFixedSizeAndLooksAsTheFormSays) {
   EXPECT_EQ(dialog.TickLabelAngleUpDown->maximum(), 360);
   EXPECT_EQ(dialog.TickLabelAngleUpDown->singleStep(), 5);
   EXPECT_EQ(dialog.PointWidthUpDown->Position(), 5);
-}
-
-// Renders each page of the dialog, loaded from a dressed chart, into
-// MUROVAN_SCREENSHOT_DIR. Run by hand with --gtest_also_run_disabled_tests.
-TEST_F(PlotConfigFormTest, DISABLED_RenderPages) {
-  DressChart();
-  ConfigureActivity();
-  const QString folder = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
-  QDir().mkpath(folder);
-  for (int page = 0; page < 3; ++page) {
-    dialog.PageControl->setCurrentIndex(page);
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(folder + QString("/plot-configuration-%1.png").arg(page)));
-  }
 }
 
 }  // namespace

@@ -123,7 +123,9 @@ QWidget* TStimulationForm::BuildParameterPanel(const TStimulationFormLook& look)
   AnalysisRangeGroup = NewControl<QGroupBox>("AnalysisRangeGroup", "Analysis Range");
   Start = new TDurationUpDown({"Start", {25, 23, 59, 59}, "Analysis start"});
   Duration = new TDurationUpDown({"Duration", {25, 23, 59, 59}, "Analysis duration"});
-  Block = new TDurationUpDown({"Block", {0, 24, 59, 59}, "Block size", false});
+  TDurationLook blockLook{"Block", {0, 24, 59, 59}, "Block size", false};
+  blockLook.DaySlot = true;
+  Block = new TDurationUpDown(blockLook);
   Block->SetSeconds(3600);
   StartDayUpDown = Start->Day;
   StartHourUpDown = Start->Hour;
@@ -136,8 +138,8 @@ QWidget* TStimulationForm::BuildParameterPanel(const TStimulationFormLook& look)
   BlockHourUpDown = Block->Hour;
   BlockMinUpDown = Block->Min;
   BlockSecUpDown = Block->Sec;
-  // The block row has no day field: it sits under the other rows' hours,
-  // minutes and seconds, the column kept at the rows' own width.
+  // The block row has no day field: it keeps the day's column empty, so its
+  // fields sit under the other rows' hours, minutes and seconds.
   auto* grid = new QGridLayout(AnalysisRangeGroup);
   grid->addWidget(TDurationUpDown::NewHeads(true), 0, 1);
   const std::array<std::pair<const char*, TDurationUpDown*>, 3> rows = {
@@ -145,7 +147,7 @@ QWidget* TStimulationForm::BuildParameterPanel(const TStimulationFormLook& look)
   for (int r = 0; r < 3; ++r) {
     const auto& [text, span] = rows[size_t(r)];
     grid->addWidget(LabelFor(text, span), r + 1, 0);
-    grid->addWidget(span, r + 1, 1, Qt::AlignRight);
+    grid->addWidget(span, r + 1, 1);
   }
   grid->setColumnStretch(2, 1);
   column->addWidget(AnalysisRangeGroup);

@@ -1,6 +1,8 @@
 #include "ir/file/IRLoader.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/LargeBuffer.h"
 
@@ -18,24 +20,43 @@ TIRResult<TIRLoaded> Load(TSubjectData& s, const std::string& path, const TBeamG
   return r;
 }
 
+void PlaceBeams(TSensor& sensor, const IRFileHeader& h, const TBeamGeometry& g) {
+  sensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
+}
+
 }  // namespace
 
 TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeometry& g, bool topFrameToo) {
-  const IRFileHeader& h = rec.Info.Header;
-  s.File = rec.Path;
+  // Everything the new recording needs allocated is taken while the loaded
+  // one is still whole, so a failed allocation leaves it as it was; what
+  // follows only moves the new recording in and fills storage of its size.
+  const size_t n = size_t(std::max(rec.Info.RecordCount, 0));
+  const int32_t slots = rec.Info.RecordingSeconds / s.SlotSeconds + 1;
+  IRFileHeader header = rec.Info.Header;
+  TSensor floor = s.FloorSensor, top = s.TopSensor;
+  PlaceBeams(floor, header, g);
+  if (topFrameToo) PlaceBeams(top, header, g);
+  std::vector<TTrackEntry> points = LargeStorageFor(s.Points, n);
+  std::vector<double> smoothX = LargeStorageFor(s.SmoothX, n), smoothY = LargeStorageFor(s.SmoothY, n);
+  s.SlotFlags.reserve(size_t(std::max(slots, 0)));
+
+  s.File = std::move(rec.Path);
   s.FileSize = rec.Info.FileSize;
-  s.Header = h;
+  s.Header = std::move(header);
   s.DataBytes = rec.Info.FileSize - rec.Info.RecordOffset;
-  s.BytesPerRecord = h.BitsPerRecord / 8;
+  s.BytesPerRecord = s.Header.BitsPerRecord / 8;
   s.RecordCount = rec.Info.RecordCount;
-  s.RecordRate = h.RecordRate;
+  s.RecordRate = s.Header.RecordRate;
   s.RecordingSeconds = rec.Info.RecordingSeconds;
-  PlaceHeaderBeams(s, g, topFrameToo);
-  s.Records = std::move(rec.Records);
-  ResizeLarge(s.Points, size_t(s.RecordCount));
+  s.FloorSensor = std::move(floor);
+  s.TopSensor = std::move(top);
+  s.ReplaceRecords(std::move(rec.Records));
+  ResizeInStorage(s.Points, std::move(points), n);
   std::fill(s.Points.begin(), s.Points.end(), TTrackEntry{});
+  ResizeInStorage(s.SmoothX, std::move(smoothX), n);
+  ResizeInStorage(s.SmoothY, std::move(smoothY), n);
   s.PositionTable = TPositionTable{};
-  s.SetSlotCount(s.RecordingSeconds / s.SlotSeconds + 1);
+  s.SetSlotCount(slots);
   s.SetAnalysisWindow(0, s.RecordCount);
   s.ComputePositions();
   TIRLoaded loaded;
@@ -44,9 +65,8 @@ TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeom
 }
 
 void PlaceHeaderBeams(TSubjectData& s, const TBeamGeometry& g, bool topFrameToo) {
-  const IRFileHeader& h = s.Header;
-  s.FloorSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
-  if (topFrameToo) s.TopSensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
+  PlaceBeams(s.FloorSensor, s.Header, g);
+  if (topFrameToo) PlaceBeams(s.TopSensor, s.Header, g);
 }
 
 TIRResult<TIRLoaded> OpenIRRecording(TSubjectData& subject, const std::string& path, const TBeamGeometry& geometry) {

@@ -27,7 +27,7 @@ void PlaceHeaderBeams(TSubjectData& subject, const TBeamGeometry& geometry, bool
 // recording's path), with both beam frames when topFrameToo, the analysis
 // window over the whole recording and the positions computed. Reading first
 // and committing after lets a caller keep what is loaded until a file proves
-// good.
+// good; a refused allocation (std::bad_alloc) leaves it as it was too.
 TIRLoaded CommitIRRecording(TSubjectData& subject, TIRRecording&& recording, const TBeamGeometry& geometry,
                             bool topFrameToo);
 

@@ -337,10 +337,14 @@ class TAnalysisWalk {
 
 }  // namespace
 
+void TSubjectData::ClearPassMarks() {
+  for (TTrackEntry& e : Points) e.Moved = e.Rearing = 0;
+}
+
 void TSubjectData::AnalyzeRecords() {
   ClearBlocks();
   Grid.Clear();
-  for (TTrackEntry& e : Points) e.Moved = e.Rearing = 0;
+  ClearPassMarks();
   // A repeated analysis must give the same numbers: start as a new subject.
   T2DObject::Clear();
   Turn = TurnPositive = TurnNegative = 0.0;

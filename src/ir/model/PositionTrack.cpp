@@ -48,8 +48,9 @@ TAxisTable YTable(const TSensor& sensor) {
 
 TTrackKey TSubjectData::CurrentTrackKey() const {
   const TSensor& f = FloorSensor;
-  return TTrackKey{Records.data(), Records.size(), Points.size(), RecordCount, f.XCount, f.YCount, f.FirstX, f.PitchX,
-                   f.FirstY, f.PitchY, UseX, UseY, StartX, StartY, WindowFirst, WindowLast, SmoothHalfWindow};
+  return TTrackKey{RecordsGeneration, Records.size(), Points.size(), RecordCount, f.XCount, f.YCount,
+                   f.FirstX, f.PitchX, f.FirstY, f.PitchY, UseX, UseY, StartX, StartY, WindowFirst, WindowLast,
+                   SmoothHalfWindow};
 }
 
 void TSubjectData::UpdatePositions() {
@@ -58,6 +59,7 @@ void TSubjectData::UpdatePositions() {
 
 void TSubjectData::ComputePositions() {
   TrackComputedFrom = CurrentTrackKey();
+  ClearPassMarks();
   const size_t n = size_t(std::max(RecordCount, 0));
   const size_t count = std::min({n, Records.size(), Points.size()});
   // Only the window's entries are written below; the rest of each track is 0.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ir/file/IRFileHeader.h"
@@ -17,10 +18,10 @@
 #include "ir/model/Sensor.h"
 #include "ir/model/TrackEntry.h"
 
-// Everything a computed track depends on. Records are named by their buffer:
-// a reader puts every recording into a buffer of its own.
+// Everything a computed track depends on. Records are named by their
+// generation: a buffer freed by one recording may well hold the next.
 struct TTrackKey {
-  const TRecord* Records = nullptr;
+  uint64_t RecordsGeneration = 0;
   size_t RecordsSize = 0, PointsSize = 0;
   int32_t RecordCount = 0;
   int32_t XCount = 0, YCount = 0;
@@ -68,7 +69,9 @@ struct TSubjectData : T2DObject {
   TSensor TopSensor;
   TGrid Grid;
   TFreez Freez;
+  // Replaced only through ReplaceRecords, which counts the generation.
   std::vector<TRecord> Records;
+  uint64_t RecordsGeneration = 0;
   // The track, one entry per record (sized by the reader); PointAt gives a
   // record's point.
   std::vector<TTrackEntry> Points;
@@ -89,11 +92,18 @@ struct TSubjectData : T2DObject {
   void SetAnalysisWindow(int64_t first, int64_t last);
   void SetSpeedThreshold(double value) { SpeedThreshold = value; }
   void SetRearing(uint8_t flag) { CountRearing = flag; }
+  // Another recording's records: the track computed from the old ones is out
+  // of date, wherever the new ones lie.
+  void ReplaceRecords(std::vector<TRecord>&& records) noexcept {
+    Records = std::move(records);
+    ++RecordsGeneration;
+  }
 
   // Position track (decoding and smoothing). ComputePositions always
   // computes it; UpdatePositions only when anything it depends on differs
   // from the last computation, so the analysis after an open reuses the
-  // open's track. Records changed in place need ComputePositions.
+  // open's track. Records changed in place need ComputePositions. A new
+  // track clears the last pass's marks, which belong to the old one.
   void ComputePositions();
   void UpdatePositions();
   // Record i's decoded position (mm); i below Points.size().
@@ -116,5 +126,7 @@ struct TSubjectData : T2DObject {
 
   // The analysis pass over the window and its derived values.
   void AnalyzeRecords();
+  // Forgets which records the last pass marked moved or rearing.
+  void ClearPassMarks();
   void ComputeBlocks();
 };

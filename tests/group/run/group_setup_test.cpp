@@ -141,7 +141,9 @@ TEST(GroupSetup, TextThatIsNoIntegerStopsWithTheConversionError) {
     const std::vector<TSetupMessage> before{{"Analysis period exceeds data range in file: a.ira", "Message"}};
     EXPECT_EQ(setup.Messages, c.Counted ? before : std::vector<TSetupMessage>{}) << c.Error;
     EXPECT_EQ(setup.Model.GroupCount, c.Counted ? 4 : 0) << c.Error;
-    if (c.Counted) EXPECT_EQ(setup.Model.Groups[1].SubjectCount, 2) << c.Error;
+    if (c.Counted) {
+      EXPECT_EQ(setup.Model.Groups[1].SubjectCount, 2) << c.Error;
+    }
   }
 }
 

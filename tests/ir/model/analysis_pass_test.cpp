@@ -285,7 +285,9 @@ TEST(AnalysisPass, PointsCarryTheDistancesThePassAdded) {
     }
     EXPECT_EQ(moved, s.Blocks[0].MovedRecords);
     EXPECT_EQ(sum, s.Blocks[0].Distance);
-    if (c.useX == 0) EXPECT_DOUBLE_EQ(s.PointAt(size_t(c.first)).Distance, xs[size_t(c.first)] - s.StartX);
+    if (c.useX == 0) {
+      EXPECT_DOUBLE_EQ(s.PointAt(size_t(c.first)).Distance, xs[size_t(c.first)] - s.StartX);
+    }
   }
 }
 

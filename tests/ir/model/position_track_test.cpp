@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "fixtures/IrAnalysis.h"
 #include "fixtures/IraWriter.h"
 #include "ir/model/SubjectData.h"
 
@@ -133,7 +137,13 @@ TEST(PositionTrack, UpdatePositionsRecomputesWhenAnInputDiffers) {
       {"records of another file",
        [](TSubjectData& s) {
          std::vector<TRecord> other(s.Records.rbegin(), s.Records.rend());
-         s.Records = std::move(other);
+         s.ReplaceRecords(std::move(other));
+       }},
+      {"another recording in the same buffer",
+       [](TSubjectData& s) {
+         std::vector<TRecord> buffer = std::move(s.Records);
+         std::reverse(buffer.begin(), buffer.end());
+         s.ReplaceRecords(std::move(buffer));
        }},
       {"fewer records", [](TSubjectData& s) { s.RecordCount = 25; }},
   };
@@ -163,6 +173,29 @@ TEST(PositionTrack, UpdatePositionsKeepsATrackWhoseInputsAreUnchanged) {
   EXPECT_EQ(TrackValues(s), computed);
   s.ComputePositions();
   EXPECT_NE(TrackValues(s), computed);
+}
+
+// The marks of a pass belong to the track it walked: a reader pairing them
+// with a recomputed track would count moves and distances that track lacks.
+TEST(PositionTrack, ANewTrackCarriesNoMarksOfTheLastPass) {
+  TSubjectData s = Subject(SimulatedAnimal(2400, 5));
+  s.RecordRate = 4;
+  s.SmoothHalfWindow = 2;
+  AnalyzeMouseCage(s, 60, 600);
+  const auto marks = [&s] {
+    int moved = 0, rearing = 0;
+    for (size_t i = 0; i < s.Points.size(); ++i) {
+      const TDataPoint p = s.PointAt(i);
+      moved += p.Moved != 0 || p.Distance != 0.0;
+      rearing += p.Rearing != 0;
+    }
+    return std::pair{moved, rearing};
+  };
+  ASSERT_GT(marks().first, 0);
+  ASSERT_GT(marks().second, 0);
+  s.SmoothHalfWindow = 3;
+  s.UpdatePositions();
+  EXPECT_EQ(marks(), std::pair(0, 0));
 }
 
 // With no axis in use the decoded positions stay as they were and the

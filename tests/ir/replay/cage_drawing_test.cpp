@@ -119,14 +119,18 @@ TEST(ReplayMarker, TrailingTraceAndHeadAtKnownPositions) {
     SCOPED_TRACE(c.name);
     const TReplayMarker m = ReplayMarker(s, c.record, c.range, c.trailing, TTrackSource::Raw, false, kMap);
     EXPECT_EQ(m.Start.has_value(), c.record < 100);
-    if (m.Start) EXPECT_EQ(*m.Start, (TPixel{50 + int(c.record), 150}));
+    if (m.Start) {
+      EXPECT_EQ(*m.Start, (TPixel{50 + int(c.record), 150}));
+    }
     ASSERT_EQ(int(m.Path.size()), c.pathLength);
     if (c.pathLength) {
       EXPECT_EQ(m.Path.front(), (TPixel{50 + c.firstPath, 150}));
       EXPECT_EQ(m.Path.back(), (TPixel{50 + c.firstPath + c.pathLength - 1, 150}));
     }
     EXPECT_EQ(m.Head.has_value(), c.head);
-    if (m.Head) EXPECT_EQ(m.Head->Centre, m.Path.back());
+    if (m.Head) {
+      EXPECT_EQ(m.Head->Centre, m.Path.back());
+    }
   }
   const TReplayMarker m = ReplayMarker(s, 10, {0, 100}, 10, TTrackSource::Raw, false, kMap);
   ASSERT_TRUE(m.Head);

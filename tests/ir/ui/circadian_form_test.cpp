@@ -154,7 +154,9 @@ TEST_F(CircadianFormTest, BottomAxisReadsTwoDaysOfHours) {
     EXPECT_EQ(ticks.back(), 48.0);
     EXPECT_TRUE(ticks.contains(24.0));
     for (int i = 0; i < ticks.size(); ++i) EXPECT_EQ(labels[i], QString::number(int(ticks[i]) % 24)) << ticks[i];
-    if (width == 1800) EXPECT_EQ(ticks.size(), 25);
+    if (width == 1800) {
+      EXPECT_EQ(ticks.size(), 25);
+    }
   }
 }
 

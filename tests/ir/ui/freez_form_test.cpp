@@ -14,8 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -338,17 +336,4 @@ TEST_F(FreezFormTest, ByKeyboard) {
   KeyAsUser(Qt::Key_Right);
   EXPECT_TRUE(freez->NumberRadioButton2->isChecked());
   EXPECT_EQ(Points(freez->Series2), (std::vector<std::pair<double, double>>{{1, 3}}));
-}
-
-// Renders the window with the fear-conditioning sample calculated into the
-// PNG named by MUROVAN_SCREENSHOT (docs/freezing-window.png); skipped in the
-// test run:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT=$PWD/docs/freezing-window.png
-//     build/sanitize/tests/ir_ui_freez_form_test --gtest_also_run_disabled_tests --gtest_filter=*Screenshot*
-TEST_F(FreezFormTest, DISABLED_Screenshot) {
-  CalculateTheSample();
-  QApplication::processEvents();
-  const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT", "freezing-window.png");
-  QDir().mkpath(QFileInfo(target).path());
-  EXPECT_TRUE(freez->grab().save(target));
 }

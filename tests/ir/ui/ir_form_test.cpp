@@ -542,4 +542,15 @@ TEST_F(IRFormTest, TheGroupReaderOnlyLoadsAndTheProbeOnlyReads) {
   EXPECT_EQ(Texts(dialogs.Messages), std::vector<std::string>{"Cannot open file | Error message"});
 }
 
+// The locomotion samples a new user opens load in the shown window without a
+// message.
+TEST_F(IRFormTest, TheLocomotionSamplesOpenWithoutAMessage) {
+  MainForm->showNormal();
+  for (const char* sample : {"open-field.ira", "light-dark.ira"}) {
+    form->OpenIRFile(QString::fromStdString((std::filesystem::path(MUROVAN_SAMPLES_DIR) / sample).string()));
+    for (const TMessage& m : dialogs.Messages) ADD_FAILURE() << sample << ": " << m.Text.toStdString();
+    dialogs.Messages.clear();
+  }
+}
+
 }  // namespace

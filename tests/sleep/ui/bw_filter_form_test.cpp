@@ -9,8 +9,6 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,19 +270,6 @@ TEST_F(BWFilterFormTest, WorksByKeyboard) {
   EXPECT_EQ(form->BandStop.m, 4);
   EXPECT_EQ(form->SampleRate, 228.0);
   EXPECT_EQ(form->Series2.Count(), 1001);
-}
-
-// Renders the window after a band-pass run into the PNG named by
-// MUROVAN_SCREENSHOT (docs/butterworth-filter.png); skipped in the test run:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT=$PWD/docs/butterworth-filter.png
-//     build/sanitize/tests/sleep_ui_bw_filter_form_test --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
-TEST_F(BWFilterFormTest, DISABLED_Screenshot) {
-  const QString path = qEnvironmentVariable("MUROVAN_SCREENSHOT", "butterworth-filter.png");
-  ClickAsUser(form->TestDataButton);
-  ClickAsUser(form->RunButton);
-  QApplication::processEvents();
-  QDir().mkpath(QFileInfo(path).path());
-  EXPECT_TRUE(form->grab().save(path));
 }
 
 }  // namespace

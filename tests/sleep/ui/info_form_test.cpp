@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -462,23 +461,3 @@ TEST_F(InfoFormTest, CopiesAndMetafileSaves) {
   EXPECT_FALSE(form->isVisible());
 }
 
-// Renders both windows with the open-field sample loaded into the folder
-// named by MUROVAN_SCREENSHOT_DIR (docs/); run by hand:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT_DIR=$PWD/docs
-//     build/sanitize/tests/sleep_ui_info_form_test --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
-TEST_F(InfoFormTest, DISABLED_Screenshot) {
-  const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
-  QDir().mkpath(target);
-  OpenOpenField();
-  ClickAsUser(SleepScoreForm->ScoreDataButton);
-  form->PageControl->setCurrentIndex(1);
-  form->resize(1060, 546);
-  QApplication::processEvents();
-  EXPECT_TRUE(form->grab().save(QDir(target).filePath("score-data-window.png")));
-  SleepScoreForm->CurrentEpoch = 100;
-  SleepScoreForm->ShowSegmentInfo();
-  ClickAsUser(SleepScoreForm->SegmentInfoButton);
-  SInfoForm->resize(243, 439);
-  QApplication::processEvents();
-  EXPECT_TRUE(SInfoForm->grab().save(QDir(target).filePath("segment-info-window.png")));
-}

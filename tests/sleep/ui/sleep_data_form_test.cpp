@@ -12,7 +12,6 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -299,24 +298,3 @@ TEST_F(SleepDataFormTest, ThePageShowsEachEpochInItsStateColourAndMarksTheCurren
 }
 
 }  // namespace
-
-// The viewer on the open-field sample's floor recording, part of the first
-// hour scored by hand, into the PNG named by MUROVAN_SCREENSHOT
-// (docs/sleep-data-viewer.png); skipped in the test run:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT=$PWD/docs/sleep-data-viewer.png
-//     build/sanitize/tests/sleep_ui_sleep_data_form_test --gtest_also_run_disabled_tests
-TEST_F(SleepDataFormTest, DISABLED_Screenshot) {
-  TSessionSpec spec;
-  spec.WithPiezo = true;
-  const TSession session = MakeSession(spec);
-  WritePiezoFile(folder.File("open-field.piz"), session.Piezo);
-  OpenViewer(QString::fromStdString(folder.File("open-field.piz")));
-  ClickAsUser(form->PagePlayBitBtn);
-  Type(Qt::Key_1, 10);
-  Type(Qt::Key_2, 6);
-  Type(Qt::Key_F);
-  QApplication::processEvents();
-  const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT", "sleep-data-viewer.png");
-  QDir().mkpath(QFileInfo(target).path());
-  EXPECT_TRUE(form->grab().save(target));
-}

@@ -16,8 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -353,25 +351,4 @@ TEST_F(SleepScoreFormTest, CopyAndRawDataCommands) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), form->SummarySG->Table().Text());
   items[1]->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
-}
-
-// Renders the window with a day's recording loaded into the PNG named by
-// MUROVAN_SCREENSHOT; run by hand with --gtest_also_run_disabled_tests.
-TEST_F(SleepScoreFormTest, DISABLED_Screenshot) {
-  const QString path = WriteRecording("RAT01.piz", 24);
-  std::vector<int8_t> states;
-  for (int hour = 0; hour < 24; ++hour) {
-    // Mostly asleep in the light hours after the 22:30 start, awake at night.
-    const double share = 0.45 + 0.35 * std::sin((hour - 3) * M_PI / 12);
-    const int asleep = int(std::lround(share * kHour));
-    for (int e = 0; e < kHour; ++e) states.push_back(e % 12 < asleep * 12 / kHour ? kSleep : kWake);
-  }
-  WriteScoreFixture(folder.File("RAT01.PIZ.psf"), ScoreParamsBytes(24 * kHour), states);
-  OpenThroughMainWindow(path);
-  form->RealTimeRadioButton->setChecked(true);
-  form->resize(906, 578);
-  QApplication::processEvents();
-  const QString target = qEnvironmentVariable("MUROVAN_SCREENSHOT", "sleep-score-window.png");
-  QDir().mkpath(QFileInfo(target).path());
-  EXPECT_TRUE(form->grab().save(target));
 }

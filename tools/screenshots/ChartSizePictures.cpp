@@ -1,3 +1,5 @@
+#include "PictureFolder.h"
+#include "PictureSets.h"
 #include "app/MainForm.h"
 #include "app/Windows.h"
 #include "fixtures/IraWriter.h"
@@ -8,25 +10,22 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <string>
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(__FILE__).parent_path() / "../../../samples";
+const std::filesystem::path kSamples = MUROVAN_SAMPLES_DIR;
 
-void Save(const QString& folder, const QString& name) {
-  QApplication::processEvents();
+void Save(TPictureFolder& folder, const QString& name) {
   QApplication::processEvents();  // a resized frame lays its child out in two rounds
-  EXPECT_TRUE(MainForm->grab().save(QDir(folder).filePath(name)));
+  folder.SaveAfterEvents(MainForm, name);
 }
 
-void SavePages(const QString& folder, const QString& name) {
+void SavePages(TPictureFolder& folder, const QString& name) {
   IRForm->PageControl->setCurrentWidget(IRForm->ResultChartTabSheet);
   Save(folder, name + "-plot.png");
   IRForm->PageControl->setCurrentWidget(IRForm->DataSummaryTabSheet);
@@ -37,23 +36,14 @@ void SavePages(const QString& folder, const QString& name) {
 
 }  // namespace
 
-
-// Renders the locomotion window's charts for the samples and for a week in
-// one-minute blocks, at the laptop size the README pictures use, into the
-// folder named by MUROVAN_SCREENSHOT_DIR, for a look at the axes and labels;
-// skipped in the test run:
-//   QT_QPA_PLATFORM=offscreen MUROVAN_SCREENSHOT_DIR=/tmp/charts
-//     build/sanitize/tests/ir_ui_ir_form_charts_screenshot_test --gtest_also_run_disabled_tests
-TEST(Screenshot, DISABLED_LocomotionChartsAtEveryDataSize) {
-  const QString folder = qEnvironmentVariable("MUROVAN_SCREENSHOT_DIR", ".");
-  QDir().mkpath(folder);
+void DrawLocomotionChartSizes(TPictureFolder& folder) {
   TScriptedDialogs dialogs;  // a message must not wait for a click no one gives
   CreateWindows();
   MainForm->showNormal();
   MainForm->resize(1327, 743);
   for (const char* sample : {"open-field", "light-dark"}) {
     IRForm->OpenIRFile(QString::fromStdString((kSamples / (std::string(sample) + ".ira")).string()));
-    for (const TMessage& m : dialogs.Messages) ADD_FAILURE() << m.Text.toStdString();
+    for (const TMessage& m : dialogs.Messages) folder.Fail(QString(sample) + ": " + m.Text);
     dialogs.Messages.clear();
     SavePages(folder, sample);
   }
