@@ -19,7 +19,7 @@ void BM_ViewerPageTurn(benchmark::State& state) {
   const std::string& path = GeneratedPizFile(state.range(0));
   CreateWindows();
   if (!SleepScoreForm->OpenPiezoFile(QString::fromStdString(path))) state.SkipWithError("the recording was refused");
-  SleepScoreForm->ScoreFileName = QString::fromStdString(path + ".viewer.psf");
+  SleepScoreForm->Session.ScoreFileName = path + ".viewer.psf";
   SleepDataForm->ShowForm();
   SleepDataForm->ShowSleepPage();
   const int pages = LastPage(SleepDataForm->EpochCount);

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "sleep/file/PiezoProbe.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
@@ -62,7 +63,7 @@ void Colour(QWidget* control, const QColor& colour, QPalette::ColorRole role) {
 
 }  // namespace
 
-TMainForm::TMainForm(TBeamSession& beamSession) : BeamSession(beamSession) {
+TMainForm::TMainForm(TBeamSession& beamSession, TSleepSession& sleep) : BeamSession(beamSession), sleep_(sleep) {
   setObjectName("MainForm");
   setWindowTitle(TApplication::Title);
   resize(1327, 743);
@@ -73,7 +74,7 @@ TMainForm::TMainForm(TBeamSession& beamSession) : BeamSession(beamSession) {
   MainTimer = new TTimer(this, 500, [this] { MainTimerTimer(); });
   PiezoTimer = new TTimer(this, 1000, [this] { PiezoTimerTimer(); });
   MainTimer->SetEnabled(true);
-  StartFlag = 1;
+  sleep_.StartFlag = 1;
   ResetTestFlags();
   // A quit that does not come through the frame's close still keeps the
   // sleep scores typed by hand.
@@ -176,7 +177,7 @@ void TMainForm::BuildToolPanel() {
 }
 
 void TMainForm::ResetTestFlags() {
-  StartFlag = 1;
+  sleep_.StartFlag = 1;
   SpareFlags[0] = SpareFlags[1] = 0;
   for (uint8_t& flag : TestFlags) flag = 0;
   BeamSession.ListsPositions = false;

@@ -9,6 +9,7 @@
 
 class QPushButton;
 class QWidget;
+class TSleepSession;
 class TTimer;
 
 // The main window: the frame of the multiple-document interface with the
@@ -20,7 +21,7 @@ class TTimer;
 // recordings and clears the analysis windows.
 class TMainForm : public TMdiFrame {
  public:
-  explicit TMainForm(TBeamSession& beamSession);
+  TMainForm(TBeamSession& beamSession, TSleepSession& sleep);
 
   // The infrared recording the Open button loads; the pain and itch test
   // has its analyses list the positions.
@@ -61,7 +62,6 @@ class TMainForm : public TMdiFrame {
   QString BaseName;     // the chosen path without its extension
   QString DefaultExt;   // extension of the chosen test
   QString ProtocolCode; // four-letter code of the chosen test
-  uint8_t StartFlag = 1;
   uint8_t SpareFlags[2] = {0, 0};  // cleared with the test flags; nothing reads them
   // One flag per test of the four-by-four test grid (row x 4 + column,
   // Circadian Rhythm left out); 1 once the test's button was pressed.
@@ -106,6 +106,8 @@ class TMainForm : public TMdiFrame {
 
   // Whether the piezo load that started PiezoTimer succeeded.
   bool piezoLoaded_ = false;
+  // Its start flag goes back to 1 with the test flags.
+  TSleepSession& sleep_;
 };
 
 extern TMainForm* MainForm;

@@ -2,6 +2,7 @@
 
 #include "app/ExpInfoForm.h"
 #include "app/MainForm.h"
+#include "app/SleepWindowLinks.h"
 #include "events/ui/EventForm.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
@@ -14,6 +15,7 @@
 #include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
 #include "platform/PlotConfigForm.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SInfoForm.h"
@@ -24,17 +26,19 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 // The recordings outlive the windows that show them.
 std::unique_ptr<TBeamSession> beamSession;
+std::unique_ptr<TSleepSession> sleepSession;
 std::vector<QWidget*> created;
 
-// A window, handed the session it shows when it shows one.
-template <class TWindow, class... TSession>
-void Create(TWindow*& global, TSession&... session) {
-  global = new TWindow(session..., MainForm);
+// A window, handed the sessions it shows and its owner as its constructor takes them.
+template <class TWindow, class... TArgs>
+void Create(TWindow*& global, TArgs&&... args) {
+  global = new TWindow(std::forward<TArgs>(args)...);
   created.push_back(global);
 }
 
@@ -42,25 +46,28 @@ void Create(TWindow*& global, TSession&... session) {
 
 std::vector<QWidget*> CreateWindows() {
   beamSession = std::make_unique<TBeamSession>();
+  sleepSession = std::make_unique<TSleepSession>();
   TBeamSession& beams = *beamSession;
-  MainForm = new TMainForm(beams);
+  TSleepSession& sleep = *sleepSession;
+  MainForm = new TMainForm(beams, sleep);
   created.push_back(MainForm);
-  Create(EventForm);
-  Create(CircadianForm, beams);
-  Create(RotorForm);
-  Create(InfoForm);
-  Create(SummaryForm, beams);
-  Create(PlotConfigForm);
-  Create(LickForm);
-  Create(FootForm);
-  Create(SleepScoreForm);
-  Create(SInfoForm);
-  Create(TailForm);
-  Create(IRForm, beams);
-  Create(FreezForm, beams);
-  Create(ExpInfoForm, beams);
-  Create(BWFilterForm);
-  Create(SleepDataForm);
+  Create(EventForm, MainForm);
+  Create(CircadianForm, beams, MainForm);
+  Create(RotorForm, MainForm);
+  Create(InfoForm, sleep, MainForm);
+  Create(SummaryForm, beams, MainForm);
+  Create(PlotConfigForm, MainForm);
+  Create(LickForm, MainForm);
+  Create(FootForm, MainForm);
+  Create(SleepScoreForm, sleep, MainForm);
+  Create(SInfoForm, sleep, MainForm);
+  Create(TailForm, MainForm);
+  Create(IRForm, beams, MainForm);
+  Create(FreezForm, beams, MainForm);
+  Create(ExpInfoForm, beams, MainForm);
+  Create(BWFilterForm, MainForm);
+  Create(SleepDataForm, sleep, MainForm);
+  LinkSleepWindows();
   OnClick(IRForm->GroupAnalysis, [] {
     if (SummaryForm) SummaryForm->ShowForm();
   });
@@ -92,5 +99,6 @@ void DestroyWindows() {
   ExpInfoForm = nullptr;
   BWFilterForm = nullptr;
   SleepDataForm = nullptr;
+  sleepSession.reset();
   beamSession.reset();
 }

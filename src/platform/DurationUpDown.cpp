@@ -71,12 +71,11 @@ void TDurationUpDown::OnChange(THandler handler) {
     if (field) field->OnChange(handler);
 }
 
-QWidget* TDurationUpDown::NewHeads(bool withDays) {
-  const char* const heads[] = {"Day", "Hour", "Min", "Sec"};
+QWidget* TDurationUpDown::NewHeads(bool withDays, const std::array<const char*, 4>& heads) {
   auto* row = new QWidget;
   QGridLayout* layout = FieldRow(row);
   int column = 0;
-  for (int f = withDays ? 0 : 1; f < 4; ++f) layout->addWidget(new QLabel(heads[f]), 0, column++, Qt::AlignCenter);
+  for (int f = withDays ? 0 : 1; f < 4; ++f) layout->addWidget(new QLabel(heads[size_t(f)]), 0, column++, Qt::AlignCenter);
   ShareColumns(layout, column);
   return row;
 }

@@ -44,6 +44,6 @@ class TDurationUpDown : public QWidget {
   // Runs on the user's change of any field.
   void OnChange(THandler handler);
 
-  // The "Day Hour Min Sec" heads, each over its field.
-  static QWidget* NewHeads(bool withDays);
+  // The "Day Hour Min Sec" heads, or a window's own, each over its field.
+  static QWidget* NewHeads(bool withDays, const std::array<const char*, 4>& heads = {"Day", "Hour", "Min", "Sec"});
 };

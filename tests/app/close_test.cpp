@@ -96,7 +96,7 @@ TEST_F(CloseTest, ClearsTheExperimentInformationAndTheSleepScoreWindow) {
 TEST_F(CloseTest, HandScoresTheUserKeepsStopTheClose) {
   OpenPair();
   SleepScoreForm->HandScored();
-  SleepScoreForm->ScoreFileName = dir.path() + "/no such folder/open-field.psf";
+  SleepScoreForm->Session.ScoreFileName = (dir.path() + "/no such folder/open-field.psf").toStdString();
   const std::vector<QString> expInfo = ExpInfoTexts();
   const std::string summary = SleepScoreForm->SummarySG->Cell(0, 1);
   dialogs.AnswerMessage(mbOk);

@@ -13,6 +13,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/Timer.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/ui/InfoForm.h"
 #include "sleep/ui/SleepScoreForm.h"
 #include "support/ScriptedDialogs.h"
@@ -120,7 +121,7 @@ class MainFormTest : public ::testing::Test {
     TBeamSession& beams = MainForm->BeamSession;
     Swap(IRForm, ir, beams);
     Swap(CircadianForm, circadian, beams);
-    Swap(SleepScoreForm, sleep);
+    Swap(SleepScoreForm, sleep, SleepScoreForm->Session);
     Swap(FreezForm, freez, beams);
     Swap(LickForm, lick);
     Swap(FootForm, foot);

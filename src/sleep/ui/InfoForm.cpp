@@ -5,13 +5,13 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/DateTimePickers.h"
+#include "platform/DurationUpDown.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
-#include "sleep/ui/SleepScoreForm.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -60,6 +60,15 @@ void SetUpChart(TChart& chart, const char* title) {
   chart.setMinimumHeight(120);
 }
 
+TDurationUpDown* NewSpan(const char* prefix, std::array<int16_t, 4> maxima, const char* holds) {
+  TDurationLook look;
+  look.Prefix = prefix;
+  look.Maxima = maxima;
+  look.Holds = holds;
+  look.Typed = true;
+  return NewControl<TDurationUpDown>((std::string(prefix) + "Span").c_str(), look);
+}
+
 void SetUpSeries(TLineSeries& series, const char* title, const QColor& colour, TPointerStyle style) {
   series.Title = title;
   series.SetSeriesColor(colour);
@@ -68,8 +77,12 @@ void SetUpSeries(TLineSeries& series, const char* title, const QColor& colour, T
 
 }  // namespace
 
-TInfoForm::TInfoForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "InfoForm", "Score Data", {1060, 546}) {
+TInfoForm::TInfoForm(TSleepSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "InfoForm", "Score Data", {1060, 546}),
+      Session(session),
+      subscription_(session.Changes.Subscribe([this](TSleepChange change) {
+        if (change == TSleepChange::Recording) ShowRecordingTimes();
+      })) {
   SetUpSeries(Series1, "Wake", Qt::red, TPointerStyle::Circle);
   SetUpSeries(Series2, "ActiveWake", QColor(0, 128, 0), TPointerStyle::Triangle);
   SetUpSeries(Series3, "QuietWake", QColor(128, 0, 128), TPointerStyle::DownTriangle);
@@ -201,35 +214,33 @@ QWidget* TInfoForm::BuildRangePanel() {
   // Only the user's changes count: the window sets the pickers with its signals blocked.
   connect(StartTimePicker, &QTimeEdit::timeChanged, this, [this] { TApplication::Guard([this] { SetScoreRange(); }); });
 
-  const char* const units[] = {"DD", "HH", "MM", "SS"};
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(units[c]), 6, c + 1);
-  RDayUpDown = NewTypedUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
-  RHourUpDown = NewTypedUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
-  RMinUpDown = NewTypedUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
-  RSecUpDown = NewTypedUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
-  DelayDayUpDown = NewTypedUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
-  DelayHourUpDown = NewTypedUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
-  DelayMinUpDown = NewTypedUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
-  DelaySecUpDown = NewTypedUpDown("DelaySecUpDown", 0, 59, 0, "Analysis delay, seconds");
-  AnalysisDayUpDown = NewTypedUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
-  AnalysisHourUpDown = NewTypedUpDown("AnalysisHourUpDown", 0, 24, 0, "Analysis length, hours");
-  AnalysisMinUpDown = NewTypedUpDown("AnalysisMinUpDown", 0, 59, 10, "Analysis length, minutes");
-  AnalysisSecUpDown = NewTypedUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
-  const std::array<std::pair<const char*, std::array<TUpDown*, 4>>, 3> rows = {{
-      {"Recording Length", {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown}},
-      {"Analysis Delay", {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}},
-      {"Analysis Length", {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown}},
-  }};
+  grid->addWidget(TDurationUpDown::NewHeads(true, {"DD", "HH", "MM", "SS"}), 6, 1, 1, 4);
+  RecordingSpan = NewSpan("R", {0, 0, 0, 0}, "Recording length");
+  DelaySpan = NewSpan("Delay", {100, 59, 59, 59}, "Analysis delay");
+  AnalysisSpan = NewSpan("Analysis", {100, 24, 59, 59}, "Analysis length");
+  AnalysisSpan->SetSeconds(10 * 60);
+  RDayUpDown = RecordingSpan->Day;
+  RHourUpDown = RecordingSpan->Hour;
+  RMinUpDown = RecordingSpan->Min;
+  RSecUpDown = RecordingSpan->Sec;
+  DelayDayUpDown = DelaySpan->Day;
+  DelayHourUpDown = DelaySpan->Hour;
+  DelayMinUpDown = DelaySpan->Min;
+  DelaySecUpDown = DelaySpan->Sec;
+  AnalysisDayUpDown = AnalysisSpan->Day;
+  AnalysisHourUpDown = AnalysisSpan->Hour;
+  AnalysisMinUpDown = AnalysisSpan->Min;
+  AnalysisSecUpDown = AnalysisSpan->Sec;
+  const std::pair<const char*, TDurationUpDown*> rows[] = {
+      {"Recording Length", RecordingSpan}, {"Analysis Delay", DelaySpan}, {"Analysis Length", AnalysisSpan}};
   for (int r = 0; r < 3; ++r) {
-    const auto& [caption, upDowns] = rows[size_t(r)];
-    grid->addWidget(LabelFor(caption, upDowns[0]), r + 7, 0);
-    for (int c = 0; c < 4; ++c) {
-      grid->addWidget(upDowns[size_t(c)], r + 7, c + 1);
-      // Each change of the range is checked at once, without asking for a report.
-      if (r > 0) upDowns[size_t(c)]->OnChange([this] { CheckAnalysisRange(false); });
-    }
+    auto [caption, span] = rows[r];
+    grid->addWidget(LabelFor(caption, span->Day), r + 7, 0);
+    grid->addWidget(span, r + 7, 1, 1, 4);
   }
-  for (TUpDown* length : rows[0].second) length->setEnabled(false);
+  // Each change of the range is checked at once, without asking for a report.
+  for (TDurationUpDown* range : {DelaySpan, AnalysisSpan}) range->OnChange([this] { CheckAnalysisRange(false); });
+  RecordingSpan->setEnabled(false);
   return RangePanel;
 }
 
@@ -290,7 +301,7 @@ void TInfoForm::BuildMenus() {
   AddItem(SavePopupMenu, "Save Wake Chart to Windows Metafile", {});
   // The sleep score window is created after this one: its chart is looked up
   // when the menu opens.
-  const auto sleepChart = [] { return SleepScoreForm ? SleepScoreForm->SleepChart : nullptr; };
+  const auto sleepChart = [this] { return SleepScoreChart; };
   AddChartSaveItem(SavePopupMenu, "Save Segment Chart to Windows Metafile", sleepChart,
                    [this] { SaveSegmentChartClick(); });
   AddChartSaveItem(SavePopupMenu, "Save Page Chart to Windows Metafile", sleepChart, [this] { SavePageChart1Click(); });

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/chart/LineSeries.h"
 #include "sleep/scoring/ScoreResults.h"
+#include "sleep/session/SleepSession.h"
 
 #include <QString>
 
@@ -19,17 +20,23 @@ class QTabWidget;
 class QTimeEdit;
 class TChart;
 class TChartAxis;
+class TDurationUpDown;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
 
 // The score data window: wake, active wake, quiet wake and sleep per time
 // block of a piezo recording as two charts, and an analysis range checked
-// against the recording's length. The sleep score window writes the
-// recording's start and end into it.
+// against the recording's length. The recording's start and end come from
+// the session when a recording is loaded.
 class TInfoForm : public TForm {
  public:
-  explicit TInfoForm(QWidget* owner);
+  TInfoForm(TSleepSession& session, QWidget* owner);
+
+  TSleepSession& Session;
+  // The sleep score window's sleep chart, which the segment and page chart
+  // saves write; handed over by the application.
+  TChart* SleepScoreChart = nullptr;
 
   // Tool bar.
   QPushButton* FileOpenBitBtn;
@@ -58,6 +65,9 @@ class TInfoForm : public TForm {
   QTimeEdit* StartTimePicker;
   QDateEdit* EndDatePicker;
   QTimeEdit* EndTimePicker;
+  TDurationUpDown* RecordingSpan;
+  TDurationUpDown* DelaySpan;
+  TDurationUpDown* AnalysisSpan;
   TUpDown* RDayUpDown;
   TUpDown* RHourUpDown;
   TUpDown* RMinUpDown;
@@ -97,8 +107,7 @@ class TInfoForm : public TForm {
   int ClockStart = 0;
 
   // The loaded piezo recording's start and end in day-number form (whole
-  // days since 1899-12-30, the fraction the time), written by the sleep
-  // score window.
+  // days since 1899-12-30, the fraction the time).
   double RecStartDate = 0, RecStartTime = 0, RecEndDate = 0, RecEndTime = 0, RecStart = 0, RecEnd = 0;
   int RecordingLength = 0;  // seconds, set by CheckAnalysisRange
 
@@ -111,8 +120,8 @@ class TInfoForm : public TForm {
   // Redraws both charts from the score results. Virtual so that the chart
   // configuration's tests can watch the call.
   virtual void PlotScoreCharts();
-  // Checks the delay plus the analysis length against the sleep score
-  // window's recording; when it runs past the end, says so and shortens the
+  // Checks the delay plus the analysis length against the session's
+  // recording; when it runs past the end, says so and shortens the
   // length to what remains after the delay. report tells the user's own
   // check from the one after a change of the range.
   bool CheckAnalysisRange(bool report);
@@ -153,6 +162,10 @@ class TInfoForm : public TForm {
   // Block numbers and start times of the current result into the summary grid.
   void FillBlockLabels(TBlockClock clock);
   void SaveChartAsMetafile(TChart* chart, const QString& suffix);
+  // The start and end of the recording just loaded into the fields and labels.
+  void ShowRecordingTimes();
+
+  TSleepSession::TChangeListeners::TSubscription subscription_;
 };
 
 extern TInfoForm* InfoForm;

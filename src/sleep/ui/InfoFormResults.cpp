@@ -4,16 +4,19 @@
 
 #include "common/DayDateTime.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/ScoreRange.h"
-#include "sleep/ui/SleepScoreForm.h"
 
 #include <QDateEdit>
+#include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -25,12 +28,12 @@ namespace {
 // a button pressed without taking the focus (as through the accessibility
 // bus) leaves it unentered. Entering it here runs no change handler, so the
 // range is checked once.
-TLengthParts SpanOf(TUpDown* day, TUpDown* hour, TUpDown* minute, TUpDown* second) {
-  for (TUpDown* part : {day, hour, minute, second}) {
+TLengthParts SpanOf(const TDurationUpDown& span) {
+  for (TUpDown* part : {span.Day, span.Hour, span.Min, span.Sec}) {
     const QSignalBlocker quiet(part);
     part->interpretText();
   }
-  return {day->Position(), hour->Position(), minute->Position(), second->Position()};
+  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
 }
 
 void ShowValueAxis(TChart& chart, const TScoreChartData& data, const std::string& title) {
@@ -107,22 +110,18 @@ void TInfoForm::ElapseTimeRadioButtonMouseUp() {
 // The same message whether the user asked for the check or changed the range:
 // either way the length is cut, and the user should know why.
 bool TInfoForm::CheckAnalysisRange([[maybe_unused]] bool report) {
-  RecordingLength = SleepScoreForm ? SleepScoreForm->PFile.LengthSeconds : 0;
+  RecordingLength = Session.PFile.LengthSeconds;
   const TScoreRangeCheck check =
-      CheckScoreRange(RecordingLength, SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown),
-                      SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown));
+      CheckScoreRange(RecordingLength, SpanOf(*DelaySpan), SpanOf(*AnalysisSpan));
   if (!check.Exceeds) return true;
   MessageBox(QString::fromStdString(check.Message), "Message", mbOk | mbCancel);
-  const int parts[] = {check.Length.Days, check.Length.Hours, check.Length.Minutes, check.Length.Seconds};
-  TUpDown* const analysis[] = {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown};
-  for (int i = 0; i < 4; ++i) analysis[i]->SetPosition(int16_t(parts[i]));
+  AnalysisSpan->SetSeconds(SecondsOf(check.Length));
   return true;
 }
 
 uint8_t TInfoForm::SetScoreRange() {
   const TScoreRange range =
-      ScoreRangeOf(SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown),
-                   SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown));
+      ScoreRangeOf(SpanOf(*DelaySpan), SpanOf(*AnalysisSpan));
   AnalysisSeconds = range.AnalysisSeconds;
   DelaySeconds = range.DelaySeconds;
   RangeStart = range.RangeStart;
@@ -134,6 +133,20 @@ uint8_t TInfoForm::SetScoreRange() {
   EpochCount = range.EpochCount;
   for (const std::string& message : range.Messages) MessageBox(QString::fromStdString(message), "Message");
   return range.Messages.empty() ? 1 : 0;
+}
+
+void TInfoForm::ShowRecordingTimes() {
+  const TPiezoFileInfo& info = Session.FileInfo;
+  RecStartDate = info.RecStartDate;
+  RecStartTime = info.RecStartTime;
+  RecStart = info.RecStart;
+  RecEndDate = info.RecEndDate;
+  RecEndTime = info.RecEndTime;
+  RecEnd = info.RecEnd;
+  RecordingStartDateLabel->setText(QString::fromStdString(info.StartDateLabel));
+  RecordingStartTimeLabel->setText(QString::fromStdString(info.StartTimeLabel));
+  RecordingEndDateLabel->setText(QString::fromStdString(info.EndDateLabel));
+  RecordingEndTimeLabel->setText(QString::fromStdString(info.EndTimeLabel));
 }
 
 void TInfoForm::ShowScoreData() {
@@ -163,7 +176,7 @@ void TInfoForm::SChartDblClick() {
 // The proposed names start with the loaded recording's path without its
 // extension, as the locomotion window's do; bare suffixes without one.
 void TInfoForm::SaveChartAsMetafile(TChart* chart, const QString& suffix) {
-  const QString base = SleepScoreForm ? BaseNameOf(SleepScoreForm->PiezoFileName) : QString();
+  const QString base = BaseNameOf(QFile::decodeName(QByteArray::fromStdString(Session.PiezoFileName)));
   TSaveDialog& dialog = SharedSaveDialog();
   dialog.Filter = "Windows Metafile (*.WMF)|*.wmf";
   dialog.FileName = base + suffix;
@@ -172,6 +185,6 @@ void TInfoForm::SaveChartAsMetafile(TChart* chart, const QString& suffix) {
 
 void TInfoForm::SleepChartMenuItemClick() { SaveChartAsMetafile(SChart, "-Sleep.WMF"); }
 
-void TInfoForm::SaveSegmentChartClick() { SaveChartAsMetafile(SleepScoreForm->SleepChart, "-Segment.WMF"); }
+void TInfoForm::SaveSegmentChartClick() { SaveChartAsMetafile(SleepScoreChart, "-Segment.WMF"); }
 
-void TInfoForm::SavePageChart1Click() { SaveChartAsMetafile(SleepScoreForm->SleepChart, "-Page.WMF"); }
+void TInfoForm::SavePageChart1Click() { SaveChartAsMetafile(SleepScoreChart, "-Page.WMF"); }

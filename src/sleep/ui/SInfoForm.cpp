@@ -7,8 +7,12 @@
 
 TSInfoForm* SInfoForm = nullptr;
 
-TSInfoForm::TSInfoForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SInfoForm", "Segment Information", {243, 439}) {
+TSInfoForm::TSInfoForm(TSleepSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "SInfoForm", "Segment Information", {243, 439}),
+      Session(session),
+      subscription_(session.Changes.Subscribe([this](TSleepChange change) {
+        if (change == TSleepChange::Scores || change == TSleepChange::Epoch) ShowSegmentInfo();
+      })) {
   SG = NewControl<TStringGrid>("SG");
   SG->SetColCount(2);
   SG->SetRowCount(21);
@@ -23,4 +27,10 @@ TSInfoForm::TSInfoForm(QWidget* owner)
   auto* layout = new QVBoxLayout(ScrollingClientArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(SG);
+}
+
+void TSInfoForm::ShowSegmentInfo() {
+  const auto rows = Session.SegmentInfo();
+  for (int row = 0; row < int(rows.size()); ++row)
+    for (int col = 0; col < 2; ++col) SG->SetCell(col, row, rows[size_t(row)][size_t(col)]);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/Forms.h"
+#include "sleep/session/SleepSession.h"
 
 class TStringGrid;
 
-// The segment information window: one epoch's scoring parameters, written
-// into its grid by the sleep score window.
+// The segment information window: the scoring parameters of the session's
+// current epoch, listed again whenever the epoch moves or the scores change.
 class TSInfoForm : public TForm {
  public:
-  explicit TSInfoForm(QWidget* owner);
+  TSInfoForm(TSleepSession& session, QWidget* owner);
 
   TStringGrid* SG;
+  TSleepSession& Session;
+
+ private:
+  void ShowSegmentInfo();
+
+  TSleepSession::TChangeListeners::TSubscription subscription_;
 };
 
 extern TSInfoForm* SInfoForm;

@@ -1,14 +1,13 @@
 #include "sleep/ui/SleepDataForm.h"
 
-#include "app/MainForm.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
 #include "platform/Handlers.h"
 #include "platform/Keys.h"
 #include "platform/PaintBox.h"
+#include "sleep/ui/ScoreSaving.h"
 #include "sleep/ui/SleepDataPictures.h"
-#include "sleep/ui/SleepScoreForm.h"
 #include "sleep/viewer/EpochTime.h"
 #include "sleep/viewer/ExpandedTrace.h"
 
@@ -64,8 +63,10 @@ void PaintNavy(QWidget* panel) {
 
 }  // namespace
 
-TSleepDataForm::TSleepDataForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SleepDataForm", "Original Sleep Data Plot", kWindowSize) {
+TSleepDataForm::TSleepDataForm(TSleepSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "SleepDataForm", "Original Sleep Data Plot", kWindowSize),
+      Session(session),
+      subscription_(session.Changes.Subscribe([this](TSleepChange change) { SessionChanged(change); })) {
   KeepFormSize();
   setFocusPolicy(Qt::StrongFocus);
   auto* root = new QVBoxLayout(ScrollingClientArea());
@@ -164,6 +165,15 @@ void TSleepDataForm::BuildTrackPanel() {
   OnChange(PageTrackBar, [this] { PageTrackBarChange(); });
 }
 
+void TSleepDataForm::SessionChanged(TSleepChange change) {
+  switch (change) {
+    case TSleepChange::Recording: ResetForRecording(Session.PFile.EpochCount); break;
+    case TSleepChange::Scores: CompressedImage->update(); break;
+    case TSleepChange::Epoch: break;
+    case TSleepChange::Closed: HideForm(); break;
+  }
+}
+
 void TSleepDataForm::ResetForRecording(int epochCount) {
   EpochCount = epochCount;
   CurrentEpoch = 0;
@@ -195,15 +205,15 @@ void TSleepDataForm::DrawPageGrid() {
 }
 
 void TSleepDataForm::DrawSleepPage() {
-  const TPFile& file = SleepScoreForm->PFile;
-  SamplesPerEpoch = SleepScoreForm->PiezoHeader.SamplesPerSecond * file.EpochSeconds;
+  const TPFile& file = Session.PFile;
+  SamplesPerEpoch = Session.PiezoHeader.SamplesPerSecond * file.EpochSeconds;
   shownPage_ = PageOf(std::min(CurrentEpoch, std::max(EpochCount - 1, 0)));
   Envelope = PageEnvelope(file, SamplesPerEpoch, EpochCount, shownPage_);
   CompressedImage->update();
 }
 
 void TSleepDataForm::DrawSegments() {
-  const TTraceLabels labels = ExpandedTraceLabels(CurrentEpoch, SleepScoreForm->PFile.EpochSeconds);
+  const TTraceLabels labels = ExpandedTraceLabels(CurrentEpoch, Session.PFile.EpochSeconds);
   const std::pair<QLabel*, int> shown[] = {
       {PSegmentLabel, labels.Previous}, {CSegmentLabel, labels.Current}, {NSegmentLabel, labels.Next}};
   for (auto [label, number] : shown) {
@@ -216,7 +226,7 @@ void TSleepDataForm::DrawSegments() {
 void TSleepDataForm::PaintPage(QPainter& painter) {
   TPageScene scene;
   scene.Envelope = &Envelope;
-  scene.States = &SleepScoreForm->Scores.States;
+  scene.States = &Session.Scores.States;
   scene.FirstEpoch = shownPage_ * kEpochsPerPage;
   if (CurrentEpoch < EpochCount && PageOf(CurrentEpoch) == shownPage_) scene.MarkedPosition = PositionOnPage(CurrentEpoch);
   scene.Scale = {Gain, RawDataRadioButton->isChecked()};
@@ -225,7 +235,7 @@ void TSleepDataForm::PaintPage(QPainter& painter) {
 
 void TSleepDataForm::PaintTrace(QPainter& painter) {
   // Thinned at paint time to the image's own width: three epochs are cheap.
-  const std::vector<TTraceColumn> trace = ExpandedTrace(SleepScoreForm->PFile, SamplesPerEpoch, EpochCount,
+  const std::vector<TTraceColumn> trace = ExpandedTrace(Session.PFile, SamplesPerEpoch, EpochCount,
                                                         CurrentEpoch, ExpandedImage->width());
   PaintExpandedTrace(painter, ExpandedImage->size(), trace, {Gain, RawDataRadioButton->isChecked()});
 }
@@ -243,23 +253,20 @@ void TSleepDataForm::ShowPosition() {
   PageTrackBar->setValue(PageOf(shown));
   settingBars_ = false;
   CurrentStaticText->setText(
-      QString::fromStdString(EpochTimeText(CurrentEpoch, SleepScoreForm->PFile.EpochSeconds)));
+      QString::fromStdString(EpochTimeText(CurrentEpoch, Session.PFile.EpochSeconds)));
   // Where the window scrolls, the cell being scored stays in view.
   const int cell = PageCellMargin(CompressedImage->width()) + kCellWidth * PositionOnPage(shown);
   ScrollIntoView(CompressedImage, QRect(cell, 0, kCellWidth, CompressedImage->height()));
 }
 
-void TSleepDataForm::ShowSegmentInfo() {
-  SleepScoreForm->CurrentEpoch = CurrentEpoch;
-  SleepScoreForm->ShowSegmentInfo();
-}
+void TSleepDataForm::ShowSegmentInfo() { Session.MoveToEpoch(CurrentEpoch); }
 
-void TSleepDataForm::AutoSaveScoreFile() { SleepScoreForm->SaveScoresToScoreFile(); }
+void TSleepDataForm::AutoSaveScoreFile() { SaveScoresToScoreFile(Session); }
 
 void TSleepDataForm::closeEvent(QCloseEvent* event) {
   // What was typed since the last page start goes to the score file; should
   // that fail, the user has been told and the scores stay in memory.
-  SleepScoreForm->SaveHandScores();
+  SaveHandScores(Session);
   TForm::closeEvent(event);
 }
 
@@ -270,13 +277,14 @@ void TSleepDataForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSleepDataForm::FormKeyDown(int virtualKey) {
-  MainForm->StartFlag = 0;
+  Session.StartFlag = 0;
   TScoringPosition position{CurrentEpoch, FurthestEpoch};
-  const TKeyResult result = PressScoringKey(position, SleepScoreForm->Scores.States, EpochCount, virtualKey);
+  const TKeyResult result = PressScoringKey(position, Session.Scores.States, EpochCount, virtualKey);
   if (result.Ignored) return;
   CurrentEpoch = position.Epoch;
   FurthestEpoch = position.FurthestEpoch;
-  if (result.ChangedCount > 0) SleepScoreForm->HandScored();
+  // The sleep score window's summary follows at once.
+  if (result.ChangedCount > 0) Session.HandScored();
   if (result.NewPage && CurrentEpoch < EpochCount)
     DrawSleepPage();
   else
@@ -285,7 +293,6 @@ void TSleepDataForm::FormKeyDown(int virtualKey) {
   ShowPosition();
   ShowSegmentInfo();
   if (result.Save) AutoSaveScoreFile();
-  SleepScoreForm->ShowSleepSummary();
   if (result.Finished) MessageBox("Congratulations! Score has finished!", "Message", mbOk | mbCancel);
 }
 
@@ -334,13 +341,13 @@ void TSleepDataForm::ZoomOutClick() {
 }
 
 void TSleepDataForm::RawDataRadioButtonClick() {
-  SleepScoreForm->PFile.CopySamples();
+  Session.PFile.CopySamples();
   Redraw();
   ClearActiveControl();
 }
 
 void TSleepDataForm::ConvertedDataRadioButtonClick() {
-  SleepScoreForm->PFile.ConvertSamples();
+  Session.PFile.ConvertSamples();
   Redraw();
   ClearActiveControl();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Forms.h"
+#include "sleep/session/SleepSession.h"
 #include "sleep/viewer/ManualScoring.h"
 #include "sleep/viewer/PageEnvelope.h"
 
@@ -16,12 +17,14 @@ class TPaintBox;
 // The raw sleep-data viewer and manual scorer: one page of 120 epochs of the
 // piezo signal in the sleep score window, coloured by state, and the current
 // epoch between its neighbours. Keys score the current epoch and move on;
-// the states are written straight into the sleep score window's scores and
-// saved to its score file at every page start and when scoring finishes.
+// the states are written straight into the session's scores and saved to its
+// score file at every page start and when scoring finishes.
 // The window keeps the keyboard focus: none of its controls takes it.
 class TSleepDataForm : public TForm {
  public:
-  explicit TSleepDataForm(QWidget* owner);
+  TSleepDataForm(TSleepSession& session, QWidget* owner);
+
+  TSleepSession& Session;
 
   // Controls.
   QToolButton* ZoomIn;
@@ -45,15 +48,15 @@ class TSleepDataForm : public TForm {
 
   int CurrentEpoch = 0;
   int FurthestEpoch = 0;
-  // Whole epochs of the recording loaded in the sleep score window.
+  // Whole epochs of the session's recording.
   int EpochCount = 0;
   int SamplesPerEpoch = 0;
   double Gain = 0.5;
   // Per pixel column of the page shown: the largest and smallest sample.
   TPageEnvelope Envelope;
 
-  // A new recording was loaded in the sleep score window: back to its first
-  // epoch, and hidden until Raw Data shows it again.
+  // A new recording was loaded: back to its first epoch, and hidden until
+  // Raw Data shows it again.
   void ResetForRecording(int epochCount);
 
   // Starts scoring at the first epoch of the loaded recording.
@@ -62,8 +65,8 @@ class TSleepDataForm : public TForm {
   void DrawPageGrid();
   void DrawSleepPage();
   void DrawSegments();
-  // Writes every state of the recording to the sleep score window's score
-  // file; a failure is reported there and the states stay in memory.
+  // Writes every state of the recording to the session's score file; a
+  // failure is reported and the states stay in memory.
   void AutoSaveScoreFile();
 
   void FormKeyDown(int virtualKey);
@@ -95,9 +98,11 @@ class TSleepDataForm : public TForm {
   void ShowSegmentInfo();
   void StepBar(QSlider* bar, int step);
   void ClearActiveControl();
+  void SessionChanged(TSleepChange change);
 
   int shownPage_ = 0;
   bool settingBars_ = false;
+  TSleepSession::TChangeListeners::TSubscription subscription_;
 };
 
 extern TSleepDataForm* SleepDataForm;

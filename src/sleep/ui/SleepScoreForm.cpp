@@ -4,22 +4,16 @@
 #include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/DialogSeam.h"
+#include "platform/DurationUpDown.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/PiezoFileInfo.h"
-#include "sleep/file/ScoreFile.h"
 #include "sleep/file/ScoreFileName.h"
-#include "sleep/scoring/AnalysisRange.h"
-#include "sleep/scoring/AutoScore.h"
-#include "sleep/scoring/SegmentInfo.h"
 #include "sleep/scoring/SleepSummary.h"
-#include "sleep/ui/InfoForm.h"
-#include "sleep/ui/SInfoForm.h"
-#include "sleep/ui/SleepDataForm.h"
+#include "sleep/ui/ScoreSaving.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -43,13 +37,21 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-TLengthParts SpanOf(const TUpDown* day, const TUpDown* hour, const TUpDown* minute, const TUpDown* second) {
-  return {day->Position(), hour->Position(), minute->Position(), second->Position()};
+QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// The span as its fields show it: the scores keep the parts as entered.
+TLengthParts SpanOf(const TDurationUpDown& span) {
+  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
 }
 
-void ShowSpan(const TLengthParts& span, std::array<TUpDown*, 4> upDowns) {
-  const int values[] = {span.Days, span.Hours, span.Minutes, span.Seconds};
-  for (int i = 0; i < 4; ++i) upDowns[size_t(i)]->SetPosition(int16_t(values[i]));
+TDurationUpDown* NewSpan(const char* prefix, std::array<int16_t, 4> maxima, const char* holds, int secondStep = 1) {
+  TDurationLook look;
+  look.Prefix = prefix;
+  look.Maxima = maxima;
+  look.Holds = holds;
+  look.Typed = true;
+  look.Steps = {1, 1, 1, secondStep};
+  return NewControl<TDurationUpDown>((std::string(prefix) + "Span").c_str(), look);
 }
 
 // The wake chart's value axis starts a little below 0 so that points at 0
@@ -112,8 +114,14 @@ void SetUpChart(TChart& chart, TLineSeries& series, const char* title, const QCo
 
 }  // namespace
 
-TSleepScoreForm::TSleepScoreForm(QWidget* owner)
-    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}) {
+TSleepScoreForm::TSleepScoreForm(TSleepSession& session, QWidget* owner)
+    : TForm(TFormKind::StayOnTop, owner, "SleepScoreForm", "Sleep Score", {906, 578}),
+      Session(session),
+      PFile(session.PFile),
+      PiezoHeader(session.PiezoHeader),
+      Scores(session.Scores),
+      CurrentEpoch(session.CurrentEpoch),
+      subscription_(session.Changes.Subscribe([this](TSleepChange change) { SessionChanged(change); })) {
   auto* root = new QVBoxLayout(ScrollingClientArea());
   BuildCommandPanel();
   PageControl1 = NewControl<QTabWidget>("PageControl1");
@@ -152,8 +160,12 @@ void TSleepScoreForm::BuildCommandPanel() {
   OnClick(BitBtn1, [this] { BitBtn1Click(); });
   OnClick(ScoreBitBtn, [this] { ScoreBitBtnClick(); });
   OnClick(RawDataButton, [this] { RawDataButtonClick(); });
-  OnClick(ScoreDataButton, [] { InfoForm->ShowScoreData(); });
-  OnClick(SegmentInfoButton, [] { SInfoForm->ShowForm(); });
+  OnClick(ScoreDataButton, [this] {
+    if (OpenScoreData) OpenScoreData();
+  });
+  OnClick(SegmentInfoButton, [this] {
+    if (OpenSegmentInfo) OpenSegmentInfo();
+  });
 
   CopyPopupMenu = NewControl<QMenu>("CopyPopupMenu", this);
   CopyPopupMenu->addAction("Copy Summary to Clipboard", this, [this] { CopySummaryToClipboard1Click(); });
@@ -209,44 +221,42 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
   AnalysisHeaderPanel = NewControl<QGroupBox>("AnalysisHeaderPanel", "   Recording Time and Analysis Range ");
   auto* grid = new QGridLayout(AnalysisHeaderPanel);
   Label14 = NewControl<QLabel>("Label14", "Data Analysis            DD         HH       MM        SS");
-  grid->addWidget(Label14, 0, 0, 1, 5);
+  grid->addWidget(Label14, 0, 0, 1, 2);
 
-  RDayUpDown = NewTypedUpDown("RDayUpDown", 0, 0, 0, "Recording length, days");
-  RHourUpDown = NewTypedUpDown("RHourUpDown", 0, 0, 0, "Recording length, hours");
-  RMinUpDown = NewTypedUpDown("RMinUpDown", 0, 0, 0, "Recording length, minutes");
-  RSecUpDown = NewTypedUpDown("RSecUpDown", 0, 0, 0, "Recording length, seconds");
-  DelayDayUpDown = NewTypedUpDown("DelayDayUpDown", 0, 100, 0, "Analysis delay, days");
-  DelayHourUpDown = NewTypedUpDown("DelayHourUpDown", 0, 59, 0, "Analysis delay, hours");
-  DelayMinUpDown = NewTypedUpDown("DelayMinUpDown", 0, 59, 0, "Analysis delay, minutes");
-  DelaySecUpDown = NewTypedUpDown("DelaySecUpDown", 0, 50, 0, "Analysis delay, seconds");
-  DelaySecUpDown->setSingleStep(10);
-  AnalysisDayUpDown = NewTypedUpDown("AnalysisDayUpDown", 0, 100, 0, "Analysis length, days");
-  AnalysisHourUpDown = NewTypedUpDown("AnalysisHourUpDown", 0, 23, 0, "Analysis length, hours");
-  AnalysisMinUpDown = NewTypedUpDown("AnalysisMinUpDown", 0, 59, 0, "Analysis length, minutes");
-  AnalysisSecUpDown = NewTypedUpDown("AnalysisSecUpDown", 0, 59, 0, "Analysis length, seconds");
+  RecordingSpan = NewSpan("R", {0, 0, 0, 0}, "Recording length");
+  DelaySpan = NewSpan("Delay", {100, 59, 59, 50}, "Analysis delay", 10);
+  AnalysisSpan = NewSpan("Analysis", {100, 23, 59, 59}, "Analysis length");
+  RDayUpDown = RecordingSpan->Day;
+  RHourUpDown = RecordingSpan->Hour;
+  RMinUpDown = RecordingSpan->Min;
+  RSecUpDown = RecordingSpan->Sec;
+  DelayDayUpDown = DelaySpan->Day;
+  DelayHourUpDown = DelaySpan->Hour;
+  DelayMinUpDown = DelaySpan->Min;
+  DelaySecUpDown = DelaySpan->Sec;
+  AnalysisDayUpDown = AnalysisSpan->Day;
+  AnalysisHourUpDown = AnalysisSpan->Hour;
+  AnalysisMinUpDown = AnalysisSpan->Min;
+  AnalysisSecUpDown = AnalysisSpan->Sec;
 
   Label6 = NewControl<QLabel>("Label6", "Recording Length");
   AnalysisDelayLabel = NewControl<QLabel>("AnalysisDelayLabel", "Analysis Delay");
   Label13 = NewControl<QLabel>("Label13", "Analysis Length ");
-  const std::array<std::pair<QLabel*, std::array<TUpDown*, 4>>, 3> rows = {{
-      {Label6, {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown}},
-      {AnalysisDelayLabel, {DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown}},
-      {Label13, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown}},
-  }};
+  const std::pair<QLabel*, TDurationUpDown*> rows[] = {
+      {Label6, RecordingSpan}, {AnalysisDelayLabel, DelaySpan}, {Label13, AnalysisSpan}};
   for (int r = 0; r < 3; ++r) {
-    auto [label, upDowns] = rows[size_t(r)];
-    label->setBuddy(upDowns[0]);
+    auto [label, span] = rows[r];
+    label->setBuddy(span->Day);
     grid->addWidget(label, r + 1, 0);
-    for (int c = 0; c < 4; ++c) grid->addWidget(upDowns[size_t(c)], r + 1, c + 1);
+    grid->addWidget(span, r + 1, 1);
   }
   // The table follows the delay at once, so that it never shows another
   // range than the controls; without a recording there is no range to check.
-  for (TUpDown* delay : rows[1].second)
-    delay->OnChange([this] {
-      if (!loaded_) return;
-      SetAnalysisRange();
-      ShowSleepSummary();
-    });
+  DelaySpan->OnChange([this] {
+    if (!Session.Loaded) return;
+    SetAnalysisRange();
+    ShowSleepSummary();
+  });
   return AnalysisHeaderPanel;
 }
 
@@ -290,33 +300,25 @@ QWidget* TSleepScoreForm::BuildGraphPanel() {
 bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   if (!SaveBeforeDropping()) return false;
   const TBusyCursor busy;
-  const std::string path = LocalPath(fileName);
-  const TPiezoLoadResult result = reader_.Load(path, PiezoHeader, PFile, FileVersion);
+  const TPiezoLoadResult result = Session.Load(LocalPath(fileName));
   if (!result.Loaded) {
     ReportRefusedPiezoFile(fileName, result.Message);
     return false;
   }
-  CurrentEpoch = 0;
-  PiezoFileName = fileName;
-  PiezoShortName = QFile::decodeName(QByteArray::fromStdString(FileNamePart(path)));
-  ScoreFileName = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(path)));
   setWindowTitle(fileName);
-  SleepDataForm->ResetForRecording(PFile.EpochCount);
   ShowFileInfo();
   SetAnalysisRange();
-  const TScoreFileResult scoreFile =
-      ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, LocalPath(ScoreFileName));
-  handScoredSinceLoad_ = handScoresUnsaved_ = false;
-  refusedScoreFile_ = scoreFile.State == TScoreFileState::Refused ? ScoreFileName : QString();
-  loaded_ = true;
-  ShowSleepSummary();
-  ShowSegmentInfo();
+  const TScoreFileResult scoreFile = Session.ReadScores();
   CommandPanel->setEnabled(true);
-  if (!refusedScoreFile_.isEmpty())
-    MessageBox("The score file " + ScoreFileName + " is not used; the automatic scores stand.\n" +
+  if (scoreFile.State == TScoreFileState::Refused)
+    MessageBox("The score file " + Shown(Session.ScoreFileName) + " is not used; the automatic scores stand.\n" +
                    QString::fromStdString(scoreFile.Problem),
                "Message");
   return true;
+}
+
+void TSleepScoreForm::SessionChanged(TSleepChange change) {
+  if (change == TSleepChange::Scores) ShowSleepSummary();
 }
 
 void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std::string& problem) {
@@ -326,7 +328,7 @@ void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std:
 }
 
 void TSleepScoreForm::ShowFileInfo() {
-  const TPiezoFileInfo info = MakePiezoFileInfo(LocalPath(PiezoFileName), PiezoHeader, PFile, FileVersion);
+  const TPiezoFileInfo& info = Session.FileInfo;
   FileSG->Clear();
   constexpr int kNameRow = 1, kFirstTextRow = 10;
   for (int row = 0; row < int(info.Rows.size()); ++row) {
@@ -334,7 +336,7 @@ void TSleepScoreForm::ShowFileInfo() {
     const std::string& value = info.Rows[size_t(row)][1];
     // The header's texts are Windows-1252; the name is the path as the system spells it.
     FileSG->SetCell(1, row,
-                    row == kNameRow         ? PiezoShortName.toStdString()
+                    row == kNameRow         ? Session.PiezoShortName
                     : row >= kFirstTextRow ? Cp1252ToUtf8(value)
                                            : value);
   }
@@ -343,36 +345,23 @@ void TSleepScoreForm::ShowFileInfo() {
   const std::array<TUpDown*, 4> recording = {RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown};
   const int parts[] = {length.Days, length.Hours, length.Minutes, length.Seconds};
   for (int i = 0; i < 4; ++i) recording[size_t(i)]->SetRange(int16_t(parts[i]), int16_t(parts[i]));
-  ShowSpan(length, recording);
-  ShowSpan(length, {AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown});
-
-  InfoForm->RecStartDate = info.RecStartDate;
-  InfoForm->RecStartTime = info.RecStartTime;
-  InfoForm->RecStart = info.RecStart;
-  InfoForm->RecEndDate = info.RecEndDate;
-  InfoForm->RecEndTime = info.RecEndTime;
-  InfoForm->RecEnd = info.RecEnd;
-  InfoForm->RecordingStartDateLabel->setText(QString::fromStdString(info.StartDateLabel));
-  InfoForm->RecordingStartTimeLabel->setText(QString::fromStdString(info.StartTimeLabel));
-  InfoForm->RecordingEndDateLabel->setText(QString::fromStdString(info.EndDateLabel));
-  InfoForm->RecordingEndTimeLabel->setText(QString::fromStdString(info.EndTimeLabel));
+  RecordingSpan->SetSeconds(PFile.LengthSeconds);
+  AnalysisSpan->SetSeconds(PFile.LengthSeconds);
 }
 
 void TSleepScoreForm::SetAnalysisRange() {
-  const TLengthParts delay = SpanOf(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
-  const TLengthParts length = SpanOf(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
-  if (!::SetAnalysisRange(Scores, PFile.RecordingSeconds, PiezoHeader, delay, length))
+  if (!Session.SetAnalysisRange(SpanOf(*DelaySpan), SpanOf(*AnalysisSpan)))
     MessageBox("Sleep Analysis Range Exceeds Data Length", "Message");
 }
 
 void TSleepScoreForm::AutoScore() {
   SetAnalysisRange();
-  ::AutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
+  Session.AutoScore();
 }
 
 void TSleepScoreForm::ShowSleepSummary() {
   // A closed recording shows nothing until the next one is loaded.
-  if (!loaded_) return;
+  if (!Session.Loaded) return;
   const TSummaryUnit unit = PercentRadioButton->isChecked() ? TSummaryUnit::Percent : TSummaryUnit::Minutes;
   const TSleepSummary summary = BuildSleepSummary(Scores, BlockSizeUpDown->Position(), unit);
   SummarySG->SetRowCount(summary.Table.RowCount());
@@ -392,64 +381,41 @@ bool TSleepScoreForm::ClosePiezoFile() {
   FileSG->Clear();
   setWindowTitle("Sleep Score");
   CommandPanel->setEnabled(false);
-  SleepDataForm->HideForm();
-  loaded_ = false;
+  Session.Close();
   return true;
 }
 
 void TSleepScoreForm::SaveScoreFile() {
   TSaveDialog& dialog = SharedSaveDialog();
-  dialog.FileName = ScoreFileName;
+  dialog.FileName = Shown(Session.ScoreFileName);
   dialog.DefaultExt = "psf";
   dialog.Filter = "Piezo Score File (*.psf)|*.psf";
   dialog.FilterIndex = 1;
   if (!dialog.Execute() || !ConfirmScoreFileName(dialog.FileName)) return;
-  ScoreFileName = dialog.FileName;
-  StoreScoreFile(ScoreFileName, Scores.Params.EpochCount());
+  Session.ScoreFileName = LocalPath(dialog.FileName);
+  StoreScoreFile(dialog.FileName, Scores.Params.EpochCount());
 }
 
 bool TSleepScoreForm::ConfirmScoreFileName(const QString& fileName) {
-  const std::string piezo = LocalPath(PiezoFileName);
+  const std::string& piezo = Session.PiezoFileName;
   if (ScoreFileLookupFinds(piezo, LocalPath(fileName))) return true;
-  const QString found = QFile::decodeName(QByteArray::fromStdString(ScoreFileNameOf(piezo)));
-  return MessageBox("Scores saved as " + fileName + " are not read when " + PiezoShortName +
+  const QString found = Shown(ScoreFileNameOf(piezo));
+  return MessageBox("Scores saved as " + fileName + " are not read when " + Shown(Session.PiezoShortName) +
                         " is opened again: it reads its scores from " + found + ". Save them there all the same?",
                     "Message", mbYes | mbNo) == mbYes;
 }
 
 bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount) {
-  if (!WriteScoreFile(LocalPath(fileName), Scores.Params, Scores.States, stateCount)) {
-    MessageBox("Cannot save score file " + fileName + ".", "Error Message");
-    return false;
-  }
-  // Every state of the recording is in the file now.
-  handScoresUnsaved_ = false;
-  if (fileName == refusedScoreFile_) refusedScoreFile_.clear();
-  return true;
+  return ::StoreScoreFile(Session, fileName, stateCount);
 }
 
-bool TSleepScoreForm::SaveScoresToScoreFile() {
-  if (ScoreFileName == refusedScoreFile_ &&
-      MessageBox("The score file " + ScoreFileName +
-                     " was not used when the recording was loaded, as it is not a score file of this recording. "
-                     "Replace it with the scores held now?",
-                 "Message", mbYes | mbNo) != mbYes)
-    return false;
-  return StoreScoreFile(ScoreFileName, PFile.EpochCount);
-}
+bool TSleepScoreForm::SaveScoresToScoreFile() { return ::SaveScoresToScoreFile(Session); }
 
-void TSleepScoreForm::HandScored() { handScoredSinceLoad_ = handScoresUnsaved_ = true; }
+bool TSleepScoreForm::SaveHandScores() { return ::SaveHandScores(Session); }
 
-bool TSleepScoreForm::SaveHandScores() { return !handScoresUnsaved_ || SaveScoresToScoreFile(); }
+bool TSleepScoreForm::SaveBeforeDropping() { return ::SaveBeforeDropping(Session); }
 
-bool TSleepScoreForm::SaveBeforeDropping() {
-  if (SaveHandScores()) return true;
-  if (MessageBox("The epochs of " + PiezoShortName + " scored by hand are not saved. Discard them?", "Message",
-                 mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
-    return false;
-  handScoresUnsaved_ = false;
-  return true;
-}
+void TSleepScoreForm::HandScored() { Session.HandScored(); }
 
 void TSleepScoreForm::FileSaveBitBtnClick() {
   SaveScoreFile();
@@ -457,22 +423,15 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 }
 
 void TSleepScoreForm::ScoreBitBtnClick() {
-  if (handScoredSinceLoad_ &&
-      MessageBox("Epochs of " + PiezoShortName +
+  if (Session.HandScoredSinceLoad &&
+      MessageBox("Epochs of " + Shown(Session.PiezoShortName) +
                      " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
                  "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return;
   AutoScore();
-  handScoredSinceLoad_ = handScoresUnsaved_ = false;
-  ShowSleepSummary();
-  ShowSegmentInfo();
 }
 
-void TSleepScoreForm::ShowSegmentInfo() {
-  const auto rows = SegmentInfoRows(Scores.Segs, PFile.EpochCount, CurrentEpoch);
-  for (int row = 0; row < int(rows.size()); ++row)
-    for (int col = 0; col < 2; ++col) SInfoForm->SG->SetCell(col, row, rows[size_t(row)][size_t(col)]);
-}
+void TSleepScoreForm::ShowSegmentInfo() { Session.MoveToEpoch(CurrentEpoch); }
 
 void TSleepScoreForm::BitBtn1Click() { CopyPopupMenu->popup(BitBtn1->mapToGlobal(QPoint(0, BitBtn1->height()))); }
 
@@ -492,8 +451,7 @@ void TSleepScoreForm::CopySleepPlotToClipboard1Click() {
 }
 
 void TSleepScoreForm::RawDataButtonClick() {
-  SleepDataForm->ShowForm();
-  SleepDataForm->ShowSleepPage();
+  if (OpenRawData) OpenRawData();
 }
 
 void TSleepScoreForm::ClearActiveControl() {

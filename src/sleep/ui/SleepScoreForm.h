@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 #include "platform/chart/LineSeries.h"
-#include "sleep/file/PFile.h"
-#include "sleep/file/PiezoHeader.h"
-#include "sleep/file/PiezoReader.h"
-#include "sleep/scoring/Scores.h"
+#include "sleep/session/SleepSession.h"
 
 #include <QString>
 
@@ -18,19 +16,20 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TChart;
+class TDurationUpDown;
 class TResultGrid;
 class TStringGrid;
 class TUpDown;
 
 // The sleep score window: one piezo recording, its file information, the
 // analysis range, wake and sleep per time block as a table and two charts,
-// and the score file. It owns the recording and its scores; the raw-data
-// viewer reads and corrects them here.
+// and the score file. It loads and closes the session's recording and shows
+// its scores again whenever they change.
 // The operations other windows call are virtual so that their tests can
 // watch the calls.
 class TSleepScoreForm : public TForm {
  public:
-  explicit TSleepScoreForm(QWidget* owner);
+  TSleepScoreForm(TSleepSession& session, QWidget* owner);
 
   // Controls.
   QWidget* CommandPanel;
@@ -50,6 +49,9 @@ class TSleepScoreForm : public TForm {
   QLabel* Label6;
   QLabel* AnalysisDelayLabel;
   QLabel* Label13;
+  TDurationUpDown* RecordingSpan;
+  TDurationUpDown* DelaySpan;
+  TDurationUpDown* AnalysisSpan;
   TUpDown* RDayUpDown;
   TUpDown* RHourUpDown;
   TUpDown* RMinUpDown;
@@ -79,15 +81,16 @@ class TSleepScoreForm : public TForm {
   QRadioButton* RealTimeRadioButton;
   QMenu* CopyPopupMenu;
 
-  // The loaded recording and its scores.
-  TPFile PFile;
-  TPiezoHeader PiezoHeader;
-  TScores Scores;
-  QString PiezoFileName;   // full path of the .piz file
-  QString PiezoShortName;  // its file name without the folder
-  QString ScoreFileName;   // the score file read at load and written by Save
-  int32_t FileVersion = 0;
-  int CurrentEpoch = 0;
+  // What the Raw Data, Score Data and Segment Info buttons open; the
+  // application links them to the windows.
+  THandler OpenRawData, OpenScoreData, OpenSegmentInfo;
+
+  // The loaded recording and its scores, held by the session.
+  TSleepSession& Session;
+  TPFile& PFile;
+  TPiezoHeader& PiezoHeader;
+  TScores& Scores;
+  int& CurrentEpoch;
 
   // Loads the piezo recording, shows its file information, reads its score
   // file, scores the epochs the file left unscored and shows the summary.
@@ -111,31 +114,19 @@ class TSleepScoreForm : public TForm {
   void AutoScore();
   // Recomputes the block table and both charts.
   void ShowSleepSummary();
-  // Lists the scoring parameters of epoch CurrentEpoch in the segment
-  // information window; the raw-data viewer sets CurrentEpoch to the epoch it
-  // is on before it calls this.
+  // Has the segment information window list the scoring parameters of epoch
+  // CurrentEpoch.
   void ShowSegmentInfo();
   // Asks for a file name (the recording's score file proposed) and writes the
   // score file there.
   void SaveScoreFile();
-  // Writes the parameter block and the first stateCount states to fileName;
-  // a failure is reported in a message box.
+  // The saves of sleep/ui/ScoreSaving.h on this window's session.
   bool StoreScoreFile(const QString& fileName, int64_t stateCount);
-  // Writes every epoch's state to the score file, ScoreFileName: the raw-data
-  // viewer's save. A score file that was refused when the recording was
-  // loaded is replaced only when the user agrees. False when nothing was
-  // written.
   bool SaveScoresToScoreFile();
-
-  // The raw-data viewer scored epochs by hand.
-  void HandScored();
-  // Writes the hand scores that the score file does not hold yet; true when
-  // none is left unsaved.
   bool SaveHandScores();
-  // SaveHandScores before the scores held are replaced or dropped; when they
-  // cannot be saved, the user is asked whether to discard them. True when the
-  // caller may go on.
   bool SaveBeforeDropping();
+  // Epochs were scored by hand.
+  void HandScored();
 
   void FileSaveBitBtnClick();
   void ScoreBitBtnClick();
@@ -151,6 +142,7 @@ class TSleepScoreForm : public TForm {
   QWidget* BuildGraphPanel();
   void BuildCommandPanel();
   void ShowFileInfo();
+  void SessionChanged(TSleepChange change);
   // No control keeps the focus, so that keys reach the window.
   void ClearActiveControl();
 
@@ -158,15 +150,7 @@ class TSleepScoreForm : public TForm {
   // look; true when the user wants them there all the same.
   bool ConfirmScoreFileName(const QString& fileName);
 
-  TPiezoReader reader_;
-  bool loaded_ = false;
-  // Epochs were scored by hand since the recording was loaded, and since the
-  // score file was last written.
-  bool handScoredSinceLoad_ = false;
-  bool handScoresUnsaved_ = false;
-  // The score file found at load that was not used (not a score file of the
-  // recording); never replaced without asking.
-  QString refusedScoreFile_;
+  TSleepSession::TChangeListeners::TSubscription subscription_;
 };
 
 extern TSleepScoreForm* SleepScoreForm;

@@ -155,7 +155,7 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   OpenViewer();
   Type('1', 30);
   const QString unwritable = QString::fromStdString(folder.File("no such folder/M1.psf"));
-  SleepScoreForm->ScoreFileName = unwritable;
+  SleepScoreForm->Session.ScoreFileName = unwritable.toStdString();
   const QString cannotSave = "Cannot save score file " + unwritable + ".";
   const QString discard = "The epochs of M1.piz scored by hand are not saved. Discard them?";
 
@@ -174,7 +174,7 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   EXPECT_EQ(dialogs.Messages[1].Buttons, mbYes | mbNo);
   EXPECT_EQ(dialogs.Messages[1].DefaultButton, mbNo);  // Enter keeps the scores
   EXPECT_TRUE(MainForm->isVisible());
-  EXPECT_EQ(SleepScoreForm->PiezoFileName, first);
+  EXPECT_EQ(SleepScoreForm->Session.PiezoFileName, first.toStdString());
   EXPECT_EQ(States(), Joined(Repeated(30, kWake), Repeated(kEpochs - 30, kSleep)));
 
   // Yes lets them go: the program ends, and asks nothing more on its way out.
@@ -226,13 +226,13 @@ TEST_F(KeptScoresTest, SavingWhereOpeningTheRecordingWillNotLookIsSaidFirst) {
   ASSERT_EQ(MessageTexts(), std::vector<QString>{warning});
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
   EXPECT_FALSE(QFileInfo::exists(tidied));
-  EXPECT_EQ(SleepScoreForm->ScoreFileName, proposed);
+  EXPECT_EQ(SleepScoreForm->Session.ScoreFileName, proposed.toStdString());
 
   dialogs.AnswerFile(tidied);
   dialogs.AnswerMessage(mbYes);
   ClickAsUser(SleepScoreForm->FileSaveBitBtn);
   EXPECT_EQ(FileBytes(tidied.toStdString()).size(), 104u + kEpochs);
-  EXPECT_EQ(SleepScoreForm->ScoreFileName, tidied);
+  EXPECT_EQ(SleepScoreForm->Session.ScoreFileName, tidied.toStdString());
 
   // The name the recording is looked up by, in any letter case, is saved
   // without a word.
@@ -331,7 +331,7 @@ TEST_F(KeptScoresTest, ABrokenPiezoFileIsReportedAndTheSleepWindowKeepsItsRecord
         << dialogs.Messages[0].Text.toStdString();
     EXPECT_FALSE(MainForm->PiezoTimer->Enabled());
     EXPECT_TRUE(SleepScoreForm->isVisible());
-    EXPECT_EQ(SleepScoreForm->PiezoFileName, good);
+    EXPECT_EQ(SleepScoreForm->Session.PiezoFileName, good.toStdString());
     EXPECT_EQ(SleepScoreForm->SummarySG->Table().Text(), table);
   }
 }

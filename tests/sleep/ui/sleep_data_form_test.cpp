@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -90,7 +91,7 @@ class SleepDataFormTest : public ::testing::Test {
     ASSERT_TRUE(form->isVisible());
   }
 
-  std::vector<uint8_t> ScoreFile() const { return FileBytes(SleepScoreForm->ScoreFileName.toStdString()); }
+  std::vector<uint8_t> ScoreFile() const { return FileBytes(SleepScoreForm->Session.ScoreFileName); }
   std::vector<int8_t>& States() const { return SleepScoreForm->Scores.States; }
 
   TTestFolder folder;
@@ -106,14 +107,14 @@ TEST_F(SleepDataFormTest, AWholePageScoredWakeIsSavedSummarisedAndReadBackOnReop
   EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  0.0");
 
   Type(Qt::Key_1, 119);
-  EXPECT_FALSE(QFileInfo::exists(SleepScoreForm->ScoreFileName)) << "saved before the page ended";
+  EXPECT_FALSE(std::filesystem::exists(SleepScoreForm->Session.ScoreFileName)) << "saved before the page ended";
   Type(Qt::Key_1);
   EXPECT_EQ(form->CurrentEpoch, 120);
   EXPECT_EQ(form->PageTrackBar->value(), 1);
   EXPECT_EQ(form->SegmentTrackBar->value(), 0);
   EXPECT_EQ(form->CurrentStaticText->text(), "0 Day 0 Hour 20 Mim 0 Sec");
   EXPECT_EQ(form->CSegmentLabel->text(), "121");
-  EXPECT_EQ(MainForm->StartFlag, 0);
+  EXPECT_EQ(form->Session.StartFlag, 0);
 
   // Every state of the recording, as Save writes them: 120 wake, then sleep.
   std::vector<int8_t> expected(2 * kHourEpochs, kSleep);
@@ -198,14 +199,14 @@ TEST_F(SleepDataFormTest, ARecordingOfPartPagesIsScoredToItsEndOnce) {
 
 TEST_F(SleepDataFormTest, AFailedSaveIsReportedOnceAndTheScoresStay) {
   OpenViewer(WriteRecording("M4.piz", 2 * kHourEpochs));
-  SleepScoreForm->ScoreFileName = QString::fromStdString(folder.File("missing/M4.psf"));
+  SleepScoreForm->Session.ScoreFileName = folder.File("missing/M4.psf");
   Type(Qt::Key_1, 120);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot save score file " + SleepScoreForm->ScoreFileName + ".");
+  EXPECT_EQ(dialogs.Messages[0].Text.toStdString(), "Cannot save score file " + SleepScoreForm->Session.ScoreFileName + ".");
   EXPECT_EQ(std::count(States().begin(), States().end(), kWake), 120);
 
   // Once the file can be written again, the next save has every score.
-  SleepScoreForm->ScoreFileName = QString::fromStdString(folder.File("M4.psf"));
+  SleepScoreForm->Session.ScoreFileName = folder.File("M4.psf");
   Type(Qt::Key_Left);
   Type(Qt::Key_Space);
   EXPECT_EQ(dialogs.Messages.size(), 1u);
@@ -224,7 +225,7 @@ TEST_F(SleepDataFormTest, LoadingAShorterRecordingWhileTheViewerIsOpenStartsItAf
 
   ASSERT_TRUE(SleepScoreForm->OpenPiezoFile(WriteRecording("Short.piz", 125)));
   EXPECT_FALSE(form->isVisible());
-  OpenViewer(SleepScoreForm->PiezoFileName);
+  OpenViewer(QString::fromStdString(SleepScoreForm->Session.PiezoFileName));
   EXPECT_EQ(form->CurrentEpoch, 0);
   EXPECT_EQ(form->PageTrackBar->value(), 0);
   EXPECT_EQ(form->PageTrackBar->maximum(), 1);

@@ -118,7 +118,7 @@ TEST_F(SleepScoreFormTest, OpenAndThePiezoTimerShowTheRecordingItsScoresAndSumma
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->windowTitle(), path);
   EXPECT_TRUE(form->CommandPanel->isEnabled());
-  EXPECT_EQ(form->ScoreFileName.toStdString(), folder.File("M1.PIZ.psf"));
+  EXPECT_EQ(form->Session.ScoreFileName, folder.File("M1.PIZ.psf"));
   EXPECT_EQ(SleepDataForm->EpochCount, 4 * kHour);
 
   const std::vector<std::pair<int, std::string>> info = {
@@ -231,7 +231,7 @@ TEST_F(SleepScoreFormTest, SaveWritesTheParameterBlockAndEveryEpochState) {
   EXPECT_EQ(request.Filter, "Piezo Score File (*.psf)|*.psf");
   EXPECT_EQ(request.FilterIndex, 1);
   EXPECT_EQ(FileBytes(folder.File("saved.psf")), ScoreFileBytes(params, FourHourStates()));
-  EXPECT_EQ(form->ScoreFileName.toStdString(), folder.File("saved.psf"));
+  EXPECT_EQ(form->Session.ScoreFileName, folder.File("saved.psf"));
   // Opening the recording will not read that name: the user was asked first.
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
@@ -239,7 +239,7 @@ TEST_F(SleepScoreFormTest, SaveWritesTheParameterBlockAndEveryEpochState) {
 
   // Cancelled: nothing is written and the name stays.
   ClickAsUser(form->FileSaveBitBtn);
-  EXPECT_EQ(form->ScoreFileName.toStdString(), folder.File("saved.psf"));
+  EXPECT_EQ(form->Session.ScoreFileName, folder.File("saved.psf"));
 
   // A file that cannot be written is reported; the name chosen is kept.
   const QString unwritable = QString::fromStdString(folder.File("no such folder/x.psf"));
@@ -289,7 +289,7 @@ TEST_F(SleepScoreFormTest, ARefusedFileIsReportedAndTheLoadedRecordingStays) {
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
     EXPECT_EQ(form->windowTitle(), path);
-    EXPECT_EQ(form->PiezoFileName, path);
+    EXPECT_EQ(form->Session.PiezoFileName, path.toStdString());
     EXPECT_EQ(form->SummarySG->Table().Text(), table);
   }
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open piezo file.");
@@ -332,7 +332,7 @@ TEST_F(SleepScoreFormTest, CopyAndRawDataCommands) {
     using TSleepDataForm::TSleepDataForm;
     int Pages = 0;
     void ShowSleepPage() override { ++Pages; }
-  } viewer(MainForm);
+  } viewer(form->Session, MainForm);
   TSleepDataForm* real = SleepDataForm;
   SleepDataForm = &viewer;
   ASSERT_TRUE(form->OpenPiezoFile(WriteRecording("M8.piz", 2)));
