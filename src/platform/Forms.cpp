@@ -44,6 +44,13 @@ TForm::TForm(TFormKind kind, QWidget* owner, const char* name, const QString& ca
   }
 }
 
+TForm::~TForm() {
+  // Destroying the window takes the focus from its controls, and a field left
+  // with typed text would enter it then and run its handler on a window whose
+  // own part is already gone.
+  for (QObject* control : findChildren<QObject*>()) control->blockSignals(true);
+}
+
 QWidget* TForm::Outer() const {
   return subWindow_ ? static_cast<QWidget*>(subWindow_) : const_cast<TForm*>(this);
 }

@@ -43,6 +43,7 @@ class TForm : public QWidget {
   // name: the global object's name (becomes the object name); owner: the frame
   // for MdiChild and StayOnTop windows (nullptr gives a plain top-level window).
   TForm(TFormKind kind, QWidget* owner, const char* name, const QString& caption, QSize size);
+  ~TForm() override;
 
   TFormKind Kind() const { return kind_; }
 

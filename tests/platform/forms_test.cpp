@@ -1,4 +1,5 @@
 #include "platform/Forms.h"
+#include "platform/UpDown.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -197,4 +199,37 @@ TEST_F(FormsTest, WindowsOpenWithinTheRoomTheScreenLeaves) {
     // A kept size stays what the user cannot change.
     EXPECT_EQ(form->minimumSize() == form->maximumSize(), c.kept);
   }
+}
+
+namespace {
+
+// A window that knows when its own part is gone, as every window's handlers
+// read its fields.
+class TWatchedForm : public TForm {
+ public:
+  explicit TWatchedForm(bool& gone) : TForm(TFormKind::Normal, nullptr, "WatchedForm", "Watched", {300, 200}), gone_(gone) {}
+  ~TWatchedForm() override { gone_ = true; }
+
+ private:
+  bool& gone_;
+};
+
+}  // namespace
+
+TEST(FormsDestructionTest, AWindowBeingDestroyedRunsNoneOfItsHandlers) {
+  bool gone = false;
+  int lateRuns = 0;
+  auto* form = new TWatchedForm(gone);
+  auto* layout = new QHBoxLayout(form);
+  TUpDown* upDown = NewTypedUpDown("DelayUpDown", 0, 100, 0, "Delay");
+  layout->addWidget(upDown);
+  upDown->OnChange([&] { lateRuns += gone ? 1 : 0; });
+  form->show();
+  form->activateWindow();
+  upDown->setFocus();
+  QApplication::processEvents();
+  // Typed, not yet entered: leaving the field would enter it.
+  QTest::keyClicks(upDown, "7");
+  delete form;
+  EXPECT_EQ(lateRuns, 0);
 }
