@@ -54,6 +54,13 @@ TDurationUpDown::TDurationUpDown(const TDurationLook& look, QWidget* parent) : Q
   setFocusProxy(Day ? Day : Hour);
 }
 
+void TDurationUpDown::NameFields(TUpDown*& day, TUpDown*& hour, TUpDown*& min, TUpDown*& sec) const {
+  day = Day;
+  hour = Hour;
+  min = Min;
+  sec = Sec;
+}
+
 int64_t TDurationUpDown::Seconds() const {
   return DurationSeconds(Day ? Day->Position() : 0, Hour->Position(), Min->Position(), Sec->Position());
 }

@@ -38,6 +38,9 @@ class TDurationUpDown : public QWidget {
   TUpDown* Min = nullptr;
   TUpDown* Sec = nullptr;
 
+  // Hands the fields out under the window's own names for them.
+  void NameFields(TUpDown*& day, TUpDown*& hour, TUpDown*& min, TUpDown*& sec) const;
+
   int64_t Seconds() const;
   // Days beyond the day field's range stop at its end; runs no handler.
   void SetSeconds(int64_t seconds);

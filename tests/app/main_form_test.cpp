@@ -324,8 +324,10 @@ TEST_F(MainFormLayoutTest, ToolStripHoldsTheButtonsInTheirRows) {
 TEST_F(MainFormLayoutTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   // A main window of its own: the shared one's timer may already have fired
   // while the windows were created on a busy machine.
-  TMainForm fresh(MainForm->BeamSession);
-  EXPECT_EQ(fresh.StartFlag, 1);
+  TSleepSession sleep;
+  sleep.StartFlag = 0;
+  TMainForm fresh(MainForm->BeamSession, sleep);
+  EXPECT_EQ(sleep.StartFlag, 1);
   EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty() &&
               fresh.ProtocolCode.isEmpty());
   EXPECT_TRUE(fresh.MainTimer->Enabled());

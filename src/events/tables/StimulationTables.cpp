@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DayDateTime.h"
+#include "common/Duration.h"
 #include "common/NumberText.h"
 #include "events/file/EventFileTimes.h"
 
@@ -46,9 +47,8 @@ std::string BlockRealTime(int startSecondOfDay, int block, int blockLength) {
 }
 
 std::string BlockElapsedTime(int block, int blockLength) {
-  const int64_t start = int64_t(block) * blockLength, end = start + blockLength;
-  return FormatC("%02d:%02d-%02d:%02d", int(start / 3600 % 24), int(start / 60 % 60), int(end / 3600 % 24),
-                 int(end / 60 % 60));
+  const int64_t start = int64_t(block) * blockLength;
+  return ElapsedSpanText(start, start + blockLength);
 }
 
 std::string BlockAxisLabel(const TTextTable& summary, TBlockLabel label, int index) {

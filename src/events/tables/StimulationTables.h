@@ -19,7 +19,8 @@ TTextTable BuildStimulationRecordList(const TStimulationDaq& daq, int colCount, 
 
 // Block k's start as a time of day: the recording's start plus k blocks.
 std::string BlockRealTime(int startSecondOfDay, int block, int blockLength);
-// Block k from the recording start, "HH:MM-HH:MM" (hours within a day).
+// Block k from the recording start, "HH:MM-HH:MM"; the hours run on past a
+// day, so that blocks a day apart read apart.
 std::string BlockElapsedTime(int block, int blockLength);
 
 // Which column of a block summary labels the block axis.

@@ -127,14 +127,8 @@ QWidget* TStimulationForm::BuildParameterPanel(const TStimulationFormLook& look)
   blockLook.DaySlot = true;
   Block = new TDurationUpDown(blockLook);
   Block->SetSeconds(3600);
-  StartDayUpDown = Start->Day;
-  StartHourUpDown = Start->Hour;
-  StartMinUpDown = Start->Min;
-  StartSecUpDown = Start->Sec;
-  DurationDayUpDown = Duration->Day;
-  DurationHourUpDown = Duration->Hour;
-  DurationMinUpDown = Duration->Min;
-  DurationSecUpDown = Duration->Sec;
+  Start->NameFields(StartDayUpDown, StartHourUpDown, StartMinUpDown, StartSecUpDown);
+  Duration->NameFields(DurationDayUpDown, DurationHourUpDown, DurationMinUpDown, DurationSecUpDown);
   BlockHourUpDown = Block->Hour;
   BlockMinUpDown = Block->Min;
   BlockSecUpDown = Block->Sec;

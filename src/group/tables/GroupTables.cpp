@@ -1,6 +1,6 @@
 #include "group/tables/GroupTables.h"
 
-#include "ir/tables/BlockTimes.h"
+#include "common/Duration.h"
 #include "ir/tables/CellText.h"
 
 #include <algorithm>

@@ -14,10 +14,6 @@ std::string BlockClockText(const TAnalysisSettings& settings, int64_t block) {
   return FormatC("%02d:%02d:%02d", int(ofDay / 3600), int(ofDay / 60 % 60), int(ofDay % 60));
 }
 
-std::string ElapsedText(int64_t seconds) { return FormatC("%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60)); }
-
-std::string ElapsedSpanText(int64_t from, int64_t to) { return ElapsedText(from) + "-" + ElapsedText(to); }
-
 std::vector<std::string> TimeRangeEntries(const TAnalysisSettings& settings, int blockCount) {
   std::vector<std::string> entries;
   entries.reserve(size_t(blockCount > 0 ? blockCount : 0) + 1);

@@ -1,5 +1,6 @@
 #include "ir/tables/ResultTables.h"
 
+#include "common/Duration.h"
 #include "ir/model/SubjectData.h"
 #include "ir/tables/BlockTimes.h"
 #include "ir/tables/CellText.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Duration.h"
 #include "common/NumberText.h"
 #include "ir/model/SubjectData.h"
 #include "ir/tables/BlockTimes.h"

@@ -141,10 +141,7 @@ QWidget* TCircadianForm::BuildTimePanel() {
 
   DataLengthPanel = NewControl<QGroupBox>("DataLengthPanel", "Data Length");
   DataLength = ShownOnly(new TDurationUpDown({"DataLength", {50, 23, 59, 59}, "Data length"}));
-  DataLengthDayUpDown = DataLength->Day;
-  DataLengthHourUpDown = DataLength->Hour;
-  DataLengthMinUpDown = DataLength->Min;
-  DataLengthSecUpDown = DataLength->Sec;
+  DataLength->NameFields(DataLengthDayUpDown, DataLengthHourUpDown, DataLengthMinUpDown, DataLengthSecUpDown);
   DataLengthDayUpDown->SetPosition(30);
   (new QHBoxLayout(DataLengthPanel))->addWidget(DataLength);
 

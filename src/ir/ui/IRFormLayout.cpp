@@ -171,18 +171,9 @@ QWidget* TIRForm::BuildLeftPanel() {
     grid->addWidget(LabelFor(rows[r].first, rows[r].second->Day), r + 1, 0);
     grid->addWidget(rows[r].second, r + 1, 1);
   }
-  DataDayUpDown = Data->Day;
-  DataHourUpDown = Data->Hour;
-  DataMinUpDown = Data->Min;
-  DataSecUpDown = Data->Sec;
-  DelayDayUpDown = Delay->Day;
-  DelayHourUpDown = Delay->Hour;
-  DelayMinUpDown = Delay->Min;
-  DelaySecUpDown = Delay->Sec;
-  AnalysisDayUpDown = Analysis->Day;
-  AnalysisHourUpDown = Analysis->Hour;
-  AnalysisMinUpDown = Analysis->Min;
-  AnalysisSecUpDown = Analysis->Sec;
+  Data->NameFields(DataDayUpDown, DataHourUpDown, DataMinUpDown, DataSecUpDown);
+  Delay->NameFields(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
+  Analysis->NameFields(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
   Data->setEnabled(false);
   layout->addWidget(ranges);
 

@@ -12,6 +12,7 @@
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
+#include "sleep/ui/AnalysisSpans.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -58,15 +59,6 @@ void SetUpChart(TChart& chart, const char* title) {
   blocks.LabelStyle = TAxisLabelStyle::Text;
   chart.setToolTip(QString(title) + " per block");
   chart.setMinimumHeight(120);
-}
-
-TDurationUpDown* NewSpan(const char* prefix, std::array<int16_t, 4> maxima, const char* holds) {
-  TDurationLook look;
-  look.Prefix = prefix;
-  look.Maxima = maxima;
-  look.Holds = holds;
-  look.Typed = true;
-  return NewControl<TDurationUpDown>((std::string(prefix) + "Span").c_str(), look);
 }
 
 void SetUpSeries(TLineSeries& series, const char* title, const QColor& colour, TPointerStyle style) {
@@ -215,22 +207,13 @@ QWidget* TInfoForm::BuildRangePanel() {
   connect(StartTimePicker, &QTimeEdit::timeChanged, this, [this] { TApplication::Guard([this] { SetScoreRange(); }); });
 
   grid->addWidget(TDurationUpDown::NewHeads(true, {"DD", "HH", "MM", "SS"}), 6, 1, 1, 4);
-  RecordingSpan = NewSpan("R", {0, 0, 0, 0}, "Recording length");
-  DelaySpan = NewSpan("Delay", {100, 59, 59, 59}, "Analysis delay");
-  AnalysisSpan = NewSpan("Analysis", {100, 24, 59, 59}, "Analysis length");
+  RecordingSpan = NewTypedSpan("R", {0, 0, 0, 0}, "Recording length");
+  DelaySpan = NewTypedSpan("Delay", {100, 59, 59, 59}, "Analysis delay");
+  AnalysisSpan = NewTypedSpan("Analysis", {100, 24, 59, 59}, "Analysis length");
   AnalysisSpan->SetSeconds(10 * 60);
-  RDayUpDown = RecordingSpan->Day;
-  RHourUpDown = RecordingSpan->Hour;
-  RMinUpDown = RecordingSpan->Min;
-  RSecUpDown = RecordingSpan->Sec;
-  DelayDayUpDown = DelaySpan->Day;
-  DelayHourUpDown = DelaySpan->Hour;
-  DelayMinUpDown = DelaySpan->Min;
-  DelaySecUpDown = DelaySpan->Sec;
-  AnalysisDayUpDown = AnalysisSpan->Day;
-  AnalysisHourUpDown = AnalysisSpan->Hour;
-  AnalysisMinUpDown = AnalysisSpan->Min;
-  AnalysisSecUpDown = AnalysisSpan->Sec;
+  RecordingSpan->NameFields(RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown);
+  DelaySpan->NameFields(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
+  AnalysisSpan->NameFields(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
   const std::pair<const char*, TDurationUpDown*> rows[] = {
       {"Recording Length", RecordingSpan}, {"Analysis Delay", DelaySpan}, {"Analysis Length", AnalysisSpan}};
   for (int r = 0; r < 3; ++r) {

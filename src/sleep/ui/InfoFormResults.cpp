@@ -13,6 +13,7 @@
 #include "platform/chart/Chart.h"
 #include "sleep/scoring/AnalysisRange.h"
 #include "sleep/scoring/ScoreRange.h"
+#include "sleep/ui/AnalysisSpans.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -33,7 +34,7 @@ TLengthParts SpanOf(const TDurationUpDown& span) {
     const QSignalBlocker quiet(part);
     part->interpretText();
   }
-  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
+  return SpanParts(span);
 }
 
 void ShowValueAxis(TChart& chart, const TScoreChartData& data, const std::string& title) {

@@ -13,6 +13,7 @@
 #include "platform/chart/Chart.h"
 #include "sleep/file/ScoreFileName.h"
 #include "sleep/scoring/SleepSummary.h"
+#include "sleep/ui/AnalysisSpans.h"
 #include "sleep/ui/ScoreSaving.h"
 
 #include <QFile>
@@ -38,21 +39,6 @@ namespace {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-// The span as its fields show it: the scores keep the parts as entered.
-TLengthParts SpanOf(const TDurationUpDown& span) {
-  return {span.Day->Position(), span.Hour->Position(), span.Min->Position(), span.Sec->Position()};
-}
-
-TDurationUpDown* NewSpan(const char* prefix, std::array<int16_t, 4> maxima, const char* holds, int secondStep = 1) {
-  TDurationLook look;
-  look.Prefix = prefix;
-  look.Maxima = maxima;
-  look.Holds = holds;
-  look.Typed = true;
-  look.Steps = {1, 1, 1, secondStep};
-  return NewControl<TDurationUpDown>((std::string(prefix) + "Span").c_str(), look);
-}
 
 // The wake chart's value axis starts a little below 0 so that points at 0
 // stay clear of the block axis.
@@ -223,21 +209,12 @@ QWidget* TSleepScoreForm::BuildRangePanel() {
   Label14 = NewControl<QLabel>("Label14", "Data Analysis            DD         HH       MM        SS");
   grid->addWidget(Label14, 0, 0, 1, 2);
 
-  RecordingSpan = NewSpan("R", {0, 0, 0, 0}, "Recording length");
-  DelaySpan = NewSpan("Delay", {100, 59, 59, 50}, "Analysis delay", 10);
-  AnalysisSpan = NewSpan("Analysis", {100, 23, 59, 59}, "Analysis length");
-  RDayUpDown = RecordingSpan->Day;
-  RHourUpDown = RecordingSpan->Hour;
-  RMinUpDown = RecordingSpan->Min;
-  RSecUpDown = RecordingSpan->Sec;
-  DelayDayUpDown = DelaySpan->Day;
-  DelayHourUpDown = DelaySpan->Hour;
-  DelayMinUpDown = DelaySpan->Min;
-  DelaySecUpDown = DelaySpan->Sec;
-  AnalysisDayUpDown = AnalysisSpan->Day;
-  AnalysisHourUpDown = AnalysisSpan->Hour;
-  AnalysisMinUpDown = AnalysisSpan->Min;
-  AnalysisSecUpDown = AnalysisSpan->Sec;
+  RecordingSpan = NewTypedSpan("R", {0, 0, 0, 0}, "Recording length");
+  DelaySpan = NewTypedSpan("Delay", {100, 59, 59, 50}, "Analysis delay", 10);
+  AnalysisSpan = NewTypedSpan("Analysis", {100, 23, 59, 59}, "Analysis length");
+  RecordingSpan->NameFields(RDayUpDown, RHourUpDown, RMinUpDown, RSecUpDown);
+  DelaySpan->NameFields(DelayDayUpDown, DelayHourUpDown, DelayMinUpDown, DelaySecUpDown);
+  AnalysisSpan->NameFields(AnalysisDayUpDown, AnalysisHourUpDown, AnalysisMinUpDown, AnalysisSecUpDown);
 
   Label6 = NewControl<QLabel>("Label6", "Recording Length");
   AnalysisDelayLabel = NewControl<QLabel>("AnalysisDelayLabel", "Analysis Delay");
@@ -350,7 +327,7 @@ void TSleepScoreForm::ShowFileInfo() {
 }
 
 void TSleepScoreForm::SetAnalysisRange() {
-  if (!Session.SetAnalysisRange(SpanOf(*DelaySpan), SpanOf(*AnalysisSpan)))
+  if (!Session.SetAnalysisRange(SpanParts(*DelaySpan), SpanParts(*AnalysisSpan)))
     MessageBox("Sleep Analysis Range Exceeds Data Length", "Message");
 }
 
