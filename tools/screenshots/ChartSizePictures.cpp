@@ -38,9 +38,7 @@ void SavePages(TPictureFolder& folder, const QString& name) {
 
 void DrawLocomotionChartSizes(TPictureFolder& folder) {
   TScriptedDialogs dialogs;  // a message must not wait for a click no one gives
-  CreateWindows();
-  MainForm->showNormal();
-  MainForm->resize(1327, 743);
+  CreateWindowsAtFormSize();
   for (const char* sample : {"open-field", "light-dark"}) {
     IRForm->OpenIRFile(QString::fromStdString((kSamples / (std::string(sample) + ".ira")).string()));
     for (const TMessage& m : dialogs.Messages) folder.Fail(QString(sample) + ": " + m.Text);

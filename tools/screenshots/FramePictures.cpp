@@ -18,9 +18,7 @@ namespace {
 
 // The main window as it starts, at its form size.
 void DrawMainWindow(TPictureFolder& folder) {
-  CreateWindows();
-  MainForm->showNormal();
-  MainForm->resize(1327, 743);
+  CreateWindowsAtFormSize();
   QApplication::processEvents();
   folder.Save(MainForm, "main-window.png");
   DestroyWindows();
@@ -60,6 +58,12 @@ void DrawExampleCharts(TPictureFolder& folder) {
 }
 
 }  // namespace
+
+void CreateWindowsAtFormSize() {
+  CreateWindows();
+  MainForm->showNormal();
+  MainForm->resize(1327, 743);
+}
 
 void DrawFrameAndCharts(TPictureFolder& folder) {
   DrawMainWindow(folder);

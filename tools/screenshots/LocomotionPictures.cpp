@@ -41,9 +41,7 @@ QString WriteTwoHourRecording(const TIrTestFolder& files) {
 void DrawLocomotionWindow(TPictureFolder& folder) {
   TIrTestFolder files;
   const QString file = WriteTwoHourRecording(files);
-  CreateWindows();
-  MainForm->showNormal();
-  MainForm->resize(1327, 743);
+  CreateWindowsAtFormSize();
   IRForm->OpenIRFile(file);
   IRForm->PageControl->setCurrentIndex(1);  // the cage chart
   QApplication::processEvents();
@@ -56,9 +54,7 @@ void DrawLocomotionWindow(TPictureFolder& folder) {
 void DrawLocomotionPages(TPictureFolder& folder) {
   TIrTestFolder files;
   const QString file = WriteTwoHourRecording(files);
-  CreateWindows();
-  MainForm->showNormal();
-  MainForm->resize(1327, 743);
+  CreateWindowsAtFormSize();
   IRForm->OpenIRFile(file);
 
   IRForm->PageControl->setCurrentWidget(IRForm->TravelPatternTabSheet);

@@ -6,6 +6,10 @@ class TPictureFolder;
 // saves what they show and destroys them again, so that one set never sees
 // another's state.
 
+// Creates the windows with the main window at its form size, as the README's
+// pictures of it show it.
+void CreateWindowsAtFormSize();
+
 // main-window.png, plot-configuration.png, chart-actogram.png, plot3d-surface.png
 void DrawFrameAndCharts(TPictureFolder& folder);
 // locomotion-window.png, locomotion-{replay,trace,3d,plot,light-dark}.png,
