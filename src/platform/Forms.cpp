@@ -7,8 +7,33 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+QMargins ReportedByTheWindowSystem(const QWidget& window) {
+  return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+TFrameReport& FrameReport() {
+  static TFrameReport report = ReportedByTheWindowSystem;
+  return report;
+}
+
+// Before a window manager has framed a window its frame is unknown: this
+// leaves room for the title bars and borders the usual window managers draw,
+// so that a window's first opening does not put its bottom strip (often a
+// scroll bar) below the screen.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
+}  // namespace
+
+TFrameReport InstallFrameReport(TFrameReport report) {
+  return std::exchange(FrameReport(), report ? std::move(report) : ReportedByTheWindowSystem);
+}
 
 TMdiFrame::TMdiFrame(QWidget* parent) : QMainWindow(parent), clientArea_(new QMdiArea) {
   clientArea_->setObjectName("ClientArea");
@@ -117,16 +142,26 @@ void TForm::ScrollIntoView(QWidget* control, const QRect& part) {
 }
 
 void TForm::setVisible(bool visible) {
-  if (visible && isWindow() && !isVisible()) FitToScreen();
+  if (isWindow() && visible != isVisible()) {
+    if (visible)
+      FitToScreen();
+    else
+      Frame();  // while the window manager still frames it
+  }
   QWidget::setVisible(visible);
 }
 
+QMargins TForm::Frame() {
+  const QMargins reported = FrameReport()(*this);
+  if (!reported.isNull()) reportedFrame_ = reported;
+  return reportedFrame_.isNull() ? kFrameAllowance : reportedFrame_;
+}
+
 void TForm::FitToScreen() {
-  // The frame the window system puts around the window needs room too; it
-  // is known once the window exists (on some systems only after a first show).
   create();
   const QRect room = screen()->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
+  const QMargins margins = Frame();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QSize most = (room.size() - frame).expandedTo(QSize(1, 1));
   if (keptSize_.isValid()) {
     setFixedSize(keptSize_.boundedTo(most));

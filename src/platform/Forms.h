@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -26,6 +29,14 @@ class TMdiFrame : public QMainWindow {
  private:
   QMdiArea* clientArea_;
 };
+
+// The frame the window system reports around a top-level window: none where
+// it reports none, as before a window manager has framed the window, which it
+// does only once the window is shown (and may undo when it is hidden again).
+using TFrameReport = std::function<QMargins(const QWidget& window)>;
+// Installs report (an empty one: the window system's own again) and returns
+// the one it replaces; tests give the frames a window manager would draw.
+TFrameReport InstallFrameReport(TFrameReport report);
 
 enum class TFormKind {
   StayOnTop,  // a top-level window kept above its owner (transient for it)
@@ -67,7 +78,8 @@ class TForm : public QWidget {
   // control (in the control's own coordinates) is in view.
   void ScrollIntoView(QWidget* control, const QRect& part);
 
-  // A window never opens larger than the room its screen leaves for windows.
+  // A window never opens larger than the room its screen leaves for windows,
+  // its frame included.
   void setVisible(bool visible) override;
 
  protected:
@@ -76,10 +88,14 @@ class TForm : public QWidget {
  private:
   void SetVisible();
   void FitToScreen();
+  // The frame around the window as the window system last reported it, or,
+  // before it has reported one, room for a title bar and borders.
+  QMargins Frame();
   QWidget* Outer() const;  // the window that is shown and hidden: this or its MDI frame
 
   TFormKind kind_;
   QMdiSubWindow* subWindow_ = nullptr;
   QScrollArea* scrollArea_ = nullptr;
   QSize keptSize_;  // valid once KeepFormSize was called
+  QMargins reportedFrame_;  // the last frame the window system reported
 };

@@ -8,6 +8,7 @@
 #include "sleep/ui/SleepDataPictures.h"
 #include "sleep/ui/SleepScoreForm.h"
 #include "support/UserInput.h"
+#include "support/WindowFrames.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -154,6 +155,33 @@ TEST_F(SmallScreenTest, EveryWindowFitsTheScreenAndEveryControlCanBeReached) {
       ExpectReachable(panel);
     }
     if (auto* form = dynamic_cast<TForm*>(window); form && form->isWindow()) form->HideForm();
+  }
+}
+
+// Each window with the frame a window manager puts around it lies within the
+// room the screen leaves, at its first opening, before the window manager
+// has told its frame, and at the next; their bottom strips hold the only
+// scroll bars to some controls.
+TEST_F(SmallScreenTest, EveryWindowWithItsFrameFitsTheScreen) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const TFrameCase& frame : WindowManagerFrames()) {
+    SCOPED_TRACE(frame.Name);
+    DestroyWindows();
+    TGivenFrames frames(frame);
+    windows = CreateWindows();
+    for (QWidget* window : windows) {
+      auto* form = dynamic_cast<TForm*>(window);
+      if (!form || !form->isWindow()) continue;
+      SCOPED_TRACE(window->objectName().toStdString());
+      for (int opening = 1; opening <= 2; ++opening) {
+        form->ShowForm();
+        QApplication::processEvents();
+        const QRect outer = FramedGeometry(*form, frame.Margins);
+        EXPECT_TRUE(room.contains(outer)) << "opening " << opening << ": " << outer.x() << "," << outer.y()
+                                          << " " << outer.width() << " x " << outer.height();
+        form->HideForm();
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 #include "platform/UpDown.h"
+#include "support/WindowFrames.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -166,6 +167,8 @@ TEST_F(FormsTest, ScrollingClientAreaScrollsOnlyWhenTheWindowIsTooSmall) {
 // at its form size, or larger where its controls need it. One placed partly
 // outside that room comes back into it.
 TEST_F(FormsTest, WindowsOpenWithinTheRoomTheScreenLeaves) {
+  const TFrameCase framed{"framed", {3, 24, 3, 3}, true};
+  TGivenFrames frames(framed);
   const QRect room = frame->screen()->availableGeometry();
   const QSize small(300, 200), large = room.size() + QSize(400, 300);
   const struct {
@@ -189,7 +192,7 @@ TEST_F(FormsTest, WindowsOpenWithinTheRoomTheScreenLeaves) {
     form->move(room.right() - 100, room.bottom() - 100);
     form->ShowForm();
     QApplication::processEvents();
-    const QRect outer = form->frameGeometry();
+    const QRect outer = FramedGeometry(*form, framed.Margins);
     EXPECT_TRUE(room.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << " x "
                                       << outer.height();
     if (c.opens.isEmpty())
@@ -198,6 +201,36 @@ TEST_F(FormsTest, WindowsOpenWithinTheRoomTheScreenLeaves) {
       EXPECT_EQ(form->size(), c.opens);
     // A kept size stays what the user cannot change.
     EXPECT_EQ(form->minimumSize() == form->maximumSize(), c.kept);
+  }
+}
+
+// A window counts its frame: whether the window manager has reported it yet
+// or not, the window and its frame open within the room the screen leaves,
+// at the first opening and every later one; with the frame known from the
+// start, a window too large for the room takes all of it.
+TEST_F(FormsTest, WindowsOpenWithinTheRoomWithTheirFrame) {
+  const QRect room = frame->screen()->availableGeometry();
+  const QSize large = room.size() + QSize(400, 300);
+  for (const TFrameCase& c : WindowManagerFrames()) {
+    TGivenFrames frames(c);
+    for (const bool kept : {false, true}) {
+      for (const bool placed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.Name << (kept ? " kept" : "") << (placed ? " placed" : ""));
+        TForm form(TFormKind::StayOnTop, frame.get(), "FramedForm", "Framed", large);
+        if (kept) form.KeepFormSize();
+        if (placed) form.move(room.right() - 100, room.bottom() - 100);
+        for (int opening = 1; opening <= 2; ++opening) {
+          SCOPED_TRACE(opening);
+          form.ShowForm();
+          QApplication::processEvents();
+          const QRect outer = FramedGeometry(form, c.Margins);
+          EXPECT_TRUE(room.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << " x "
+                                            << outer.height();
+          if (c.KnownBeforeShow) EXPECT_EQ(outer.size(), room.size());
+          form.HideForm();
+        }
+      }
+    }
   }
 }
 

@@ -26,7 +26,7 @@ void TwoMinuteBlocks(TStimulationForm* form) {
 }  // namespace
 
 // The water lick, foot fault, rotarod and tail suspension windows with
-// sessions like the samples'.
+// sessions like the samples', each at the size it opens at.
 void DrawEvents(TPictureFolder& folder) {
   QTemporaryDir files;
   const QString lick = files.filePath("water-lick.stm"), foot = files.filePath("foot-fault.evt"),
@@ -37,7 +37,7 @@ void DrawEvents(TPictureFolder& folder) {
   WriteEventFile(tail.toStdString(), TailSuspensionSession(360, 24));
   CreateWindows();
 
-  LickForm->resize(1100, 640);
+  LickForm->ShowForm();
   LickForm->OpenStimulationFile(lick);
   TwoMinuteBlocks(LickForm);
   LickForm->RealTimeRadioButton->click();
@@ -45,7 +45,7 @@ void DrawEvents(TPictureFolder& folder) {
   LickForm->PageControl->setCurrentIndex(0);
   folder.SaveAfterEvents(LickForm, "water-lick-summary.png");
 
-  FootForm->resize(1100, 640);
+  FootForm->ShowForm();
   FootForm->OpenStimulationFile(foot);
   TwoMinuteBlocks(FootForm);
   folder.SaveAfterEvents(FootForm, "foot-fault-summary.png");
@@ -53,12 +53,12 @@ void DrawEvents(TPictureFolder& folder) {
   FootForm->PageControl->setCurrentIndex(2);
   folder.SaveAfterEvents(FootForm, "foot-fault-plot.png");
 
-  RotorForm->resize(1100, 600);
+  RotorForm->ShowForm();
   RotorForm->OpenRotorFile(rotarod);
   folder.SaveAfterEvents(RotorForm, "rotarod-window.png");
 
   // The whole session from its start, with the minute periods.
-  TailForm->resize(1100, 720);
+  TailForm->ShowForm();
   TailForm->OpenTailFile(tail);
   TailForm->StartTimeComboBox->setEditText("0");
   TailForm->AnalysisLengthUpDown->SetPosition(360);

@@ -11,12 +11,12 @@
 #include <string>
 
 // The group window with the sample groups of samples/group: saline and drug,
-// three files each, summarised over 20 minutes in blocks of 5.
+// three files each, summarised over 20 minutes in blocks of 5; the window at
+// the size it opens at.
 void DrawGroup(TPictureFolder& folder) {
   CreateWindows();
   TSummaryForm* form = SummaryForm;
   form->ShowForm();
-  form->resize(1180, 720);
   form->SetSourceFolder(QString::fromStdString(std::string(MUROVAN_SAMPLES_DIR) + "/group"));
   form->FileListBox->selectAll();
   form->AddSelectedFiles();
