@@ -1,11 +1,9 @@
 #include "platform/ResultGrid.h"
 
-#include "platform/Application.h"
 #include "platform/BusyCursor.h"
 #include "platform/ClipboardText.h"
+#include "platform/WholeFileSave.h"
 #include "platform/WorkbookWriter.h"
-
-#include <QSaveFile>
 
 TResultGrid::TResultGrid(QWidget* parent) : TStringGrid(parent) {
   // Results are read and copied in blocks: drag or Shift+arrows select a
@@ -26,12 +24,7 @@ void TResultGrid::CopyToClipboard() const { CopyTextToClipboard(Text(Table().All
 
 void TResultGrid::CopySelectionToClipboard() const { CopyTextToClipboard(Text(Selection())); }
 
-void TResultGrid::SaveToText(const QString& path) const {
-  const QByteArray text = Text(Table().All());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    throw EPlatformError(QString("Cannot write the text file \"%1\": %2").arg(path, file.errorString()));
-}
+void TResultGrid::SaveToText(const QString& path) const { SaveWholeFile(path, Text(Table().All()), "text file"); }
 
 void TResultGrid::SaveToXLS(const QString& path) const {
   SaveToXLSSheets(path, {{QStringLiteral("Sheet1"), this}});

@@ -28,7 +28,8 @@ class TResultGrid : public TStringGrid {
   // Cells as text: TAB between cells, CR LF after each row.
   void CopyToClipboard() const;
   void CopySelectionToClipboard() const;
-  // The whole grid as that text in a file; a write failure raises EPlatformError.
+  // The whole grid as that text in a file, in place of an earlier one only
+  // once all of it is on the disk; a failure raises EPlatformError.
   void SaveToText(const QString& path) const;
 
   // The grid alone as a workbook with one sheet, "Sheet1".

@@ -1,6 +1,7 @@
 #include "platform/ResultGrid.h"
 
 #include "common/NumberText.h"
+#include "fixtures/FullDisk.h"
 #include "platform/Application.h"
 #include "support/UserInput.h"
 #include "support/WorkbookReader.h"
@@ -8,12 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <cstdint>
 
 namespace {
 
@@ -76,6 +81,39 @@ TEST(ResultGrid, SavesTheTextOfTheWholeGridToAFile) {
   EXPECT_EQ(file.readAll(),
             "Block\tTime\tAct (min)\r\n1\t14:05:00\t  12.34\r\n2\t14:15:00\t   3.50\r\nSum\t\t  15.84\r\n");
   EXPECT_THROW(grid.SaveToText(dir.path() + "/no-such-folder/summary.txt"), EPlatformError);
+}
+
+// A table of about 10 KiB: less than the write buffers hold back, more than
+// the 4 KiB the disk has left.
+TEST(ResultGrid, ATextSaveTheDiskLetsDownKeepsTheEarlierFile) {
+  TResultGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(400);
+  for (int row = 0; row < 400; ++row)
+    for (int col = 0; col < 4; ++col) grid.SetCell(col, row, FormatC("%5d", row * col));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("summary.txt");
+  {
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier summary\r\n");
+  }
+  for (const uint64_t room : {uint64_t(0), uint64_t(4096)}) {
+    SCOPED_TRACE(room);
+    try {
+      const TFullDisk disk(room);
+      grid.SaveToText(path);
+      ADD_FAILURE() << "the save reported no failure";
+    } catch (const EPlatformError& error) {
+      EXPECT_EQ(error.Message(), "Cannot write the text file \"" + path + "\": File too large");
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the earlier summary\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"summary.txt"});
+  }
+  grid.SaveToText(path);
+  EXPECT_GT(QFileInfo(path).size(), 8 * 1024);
 }
 
 TEST(ResultGrid, SavesItselfAsSheet1AndSeveralGridsInTheirOrder) {

@@ -1,11 +1,6 @@
 #include "platform/metafile/MetafilePaintDevice.h"
 
-#include "common/FileCommit.h"
-#include "platform/Application.h"
-
-#include <QFile>
-
-#include <string>
+#include "platform/WholeFileSave.h"
 
 TMetafilePaintDevice::TMetafilePaintDevice(QSize size)
     : size_(size.expandedTo(QSize(1, 1))),
@@ -17,12 +12,7 @@ QByteArray TMetafilePaintDevice::Bytes() const {
   return writer_.Finish(QRect(QPoint(0, 0), size_), UnitsPerInch);
 }
 
-void TMetafilePaintDevice::Save(const QString& path) const {
-  const QByteArray bytes = Bytes();
-  std::string cause;
-  if (!SaveFileBytes(QFile::encodeName(path).toStdString(), bytes.constData(), size_t(bytes.size()), cause))
-    throw EPlatformError(QString("Cannot write the metafile \"%1\": %2").arg(path, QString::fromLocal8Bit(cause)));
-}
+void TMetafilePaintDevice::Save(const QString& path) const { SaveWholeFile(path, Bytes(), "metafile"); }
 
 int TMetafilePaintDevice::metric(PaintDeviceMetric metric) const {
   switch (metric) {

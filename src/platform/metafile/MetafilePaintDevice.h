@@ -22,7 +22,7 @@ class TMetafilePaintDevice : public QPaintDevice {
   // The file's bytes; call after the painter has ended.
   QByteArray Bytes() const;
   // Writes the file in place of any earlier one only when the whole of it is
-  // on the disk (TFileCommit); a failure raises EPlatformError with its cause.
+  // on the disk (SaveWholeFile); a failure raises EPlatformError with its cause.
   void Save(const QString& path) const;
 
  protected:

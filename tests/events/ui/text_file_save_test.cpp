@@ -1,20 +1,25 @@
 // "Save Results to Text File" of the water lick, foot fault and tail
 // suspension windows: the block summary as TAB-separated text, through the
-// shared save dialog.
+// shared save dialog; a save the disk lets down keeps the earlier file.
 #include "events/ui/EventWindowTest.h"
 #include "events/ui/FootForm.h"
 #include "events/ui/LickForm.h"
 #include "events/ui/TailForm.h"
+#include "fixtures/FullDisk.h"
+#include "platform/Application.h"
 #include "platform/ResultGrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,14 +68,16 @@ QByteArray FileBytes(const QString& path) {
 
 using TextFileSaveTest = TEventWindowTest;
 
-TEST_F(TextFileSaveTest, TheBlockSummaryIsSavedAsTabSeparatedText) {
-  const struct {
-    const char* file;
-    TEventFileFixture fixture;
-    std::function<TWindowParts()> window;
-    QString proposed;
-    QByteArray headings;
-  } cases[] = {
+struct TWindowCase {
+  const char* file;
+  TEventFileFixture fixture;
+  std::function<TWindowParts()> window;
+  QString proposed;
+  QByteArray headings;
+};
+
+std::vector<TWindowCase> Windows() {
+  return {
       {"m7.stm", Licks(), [] { return TWindowParts{LickForm->SavePopupMenu, LickForm->ResultsSG}; },
        "Water Lick [m7.stm].txt", "Time Block\tReal Time\tElapse time\tLick Counts\t"},
       {"grid.evt", Drops(), [] { return TWindowParts{FootForm->SavePopupMenu, FootForm->ResultsSG}; },
@@ -78,7 +85,10 @@ TEST_F(TextFileSaveTest, TheBlockSummaryIsSavedAsTabSeparatedText) {
       {"hang.sgg", Hanging(), [] { return TWindowParts{TailForm->SavePopupMenu, TailForm->ResultsSG}; },
        "Test.txt", "Block\tMinutes\tInactive (sec)\tInactive (%)\r\n"},
   };
-  for (const auto& c : cases) {
+}
+
+TEST_F(TextFileSaveTest, TheBlockSummaryIsSavedAsTabSeparatedText) {
+  for (const TWindowCase& c : Windows()) {
     SCOPED_TRACE(c.file);
     Open(c.file, c.fixture);
     ASSERT_TRUE(dialogs.Messages.empty());
@@ -99,6 +109,41 @@ TEST_F(TextFileSaveTest, TheBlockSummaryIsSavedAsTabSeparatedText) {
     EXPECT_TRUE(text.startsWith(c.headings)) << text.left(80).toStdString();
     EXPECT_EQ(text.toStdString(), window.Results->Table().Text());
     EXPECT_GT(text.count("\r\n"), 2);
+  }
+}
+
+// The texts are far below any write buffer, so the disk refuses them only as
+// the file is flushed: that too must leave the earlier file as it was.
+TEST_F(TextFileSaveTest, ATextSavedOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  for (const TWindowCase& c : Windows()) {
+    SCOPED_TRACE(c.file);
+    Open(c.file, c.fixture);
+    QAction* save = Item(c.window().SaveMenu, "Save Results to Text File");
+    ASSERT_NE(save, nullptr);
+    const QString path = QString::fromStdString(folder.File(std::string(c.file) + ".txt"));
+    dialogs.AnswerFile(path);
+    save->trigger();
+    const QByteArray earlier = FileBytes(path);
+    ASSERT_GT(earlier.size(), 2);
+    ASSERT_TRUE(dialogs.Messages.empty());
+
+    for (const uint64_t room : {uint64_t(0), uint64_t(earlier.size() / 2)}) {
+      SCOPED_TRACE(room);
+      dialogs.Messages.clear();
+      dialogs.AnswerFile(path);
+      {
+        const TFullDisk disk(room);
+        save->trigger();
+      }
+      ASSERT_EQ(dialogs.Messages.size(), 1u);
+      EXPECT_EQ(dialogs.Messages[0].Text, "Cannot write the text file \"" + path + "\": File too large");
+      EXPECT_EQ(dialogs.Messages[0].Caption, TApplication::Title);
+      EXPECT_EQ(dialogs.Messages[0].Icon, TMessageIcon::Stop);
+      EXPECT_EQ(FileBytes(path), earlier);
+      // No half-written file is left beside it either.
+      EXPECT_TRUE(QDir(QString::fromStdString(folder.Path())).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+    dialogs.Messages.clear();
   }
 }
 
