@@ -43,6 +43,7 @@ TExpInfoForm::TExpInfoForm(TBeamSession& session, QWidget* owner)
   newsSubscription_ = session_.OnNews([this](TBeamNews news) {
     // The group run's reader leaves the protocol shown as it was.
     if (news == TBeamNews::Opened || news == TBeamNews::LoadedForGroup) ShowHeader(news == TBeamNews::Opened);
+    if (news == TBeamNews::Closed) Clear();
   });
 }
 

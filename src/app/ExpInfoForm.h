@@ -6,13 +6,11 @@
 class QLabel;
 
 // The experiment-information window: five labels showing the header texts
-// of the recording the beam session loads. It keeps no data of its own.
+// of the recording the beam session loads, empty once it is closed. It keeps
+// no data of its own.
 class TExpInfoForm : public TForm {
  public:
   TExpInfoForm(TBeamSession& session, QWidget* owner);
-
-  // Empties the labels: no recording is loaded.
-  void Clear();
 
   QLabel* SubjectLabel;
   QLabel* ResearcherLabel;
@@ -22,6 +20,8 @@ class TExpInfoForm : public TForm {
 
  private:
   void ShowHeader(bool withProtocol);
+  // Empties the labels: no recording is loaded.
+  void Clear();
 
   TBeamSession& session_;
   TBeamSession::TNewsListeners::TSubscription newsSubscription_;

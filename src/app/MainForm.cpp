@@ -54,6 +54,22 @@ const QString irFirst = OpenFilter({IR, Piezo, Event, Rotor, Stm, Gage});
 const QColor rowColours[] = {QColor(0x00, 0x80, 0x00), QColor(0x80, 0x00, 0x80),
                              QColor(0x00, 0x00, 0x80), QColor(0xFF, 0x00, 0x00)};
 
+// What Open does with NAME.piz, by its probe: a missing file, version 100
+// and other recording types are passed over; a file too short for its header
+// or of an unknown version is broken; versions 0x10000 and 0x10001 are loaded
+// and shown at once, a version-0x10002 sleep recording is shown by PiezoTimer.
+enum class TPiezoOpening { PassOver, Broken, LoadAndShow, LoadForTimer };
+
+TPiezoProbe ProbePiezo(const QString& fileName) { return ProbePiezoFile(QFile::encodeName(fileName).toStdString()); }
+
+TPiezoOpening PiezoOpening(const TPiezoProbe& probe) {
+  if (!probe.Problem.empty()) return TPiezoOpening::Broken;
+  if (!probe.HeaderRead) return TPiezoOpening::PassOver;
+  if (probe.Version == 0x10000 || probe.Version == 0x10001) return TPiezoOpening::LoadAndShow;
+  if (probe.Version == 0x10002 && probe.Type == 'L') return TPiezoOpening::LoadForTimer;
+  return TPiezoOpening::PassOver;
+}
+
 void Colour(QWidget* control, const QColor& colour, QPalette::ColorRole role) {
   QPalette palette = control->palette();
   palette.setColor(QPalette::Active, role, colour);
@@ -189,26 +205,26 @@ void TMainForm::LoadIRRecording(const QString& fileName) {
 }
 
 bool TMainForm::OpenPiezoRecording(const QString& fileName) {
-  // Every Open tries NAME.piz: a missing file, version 100 and other
-  // recording types are passed over without a word; a file too short for its
-  // header or of an unknown version is broken, and the user is told.
-  const TPiezoProbe probe = ProbePiezoFile(QFile::encodeName(fileName).toStdString());
-  if (!probe.Problem.empty()) {
-    SleepScoreForm->ReportRefusedPiezoFile(fileName, probe.Problem);
-    return false;
-  }
-  if (!probe.HeaderRead) return true;
-  if (probe.Version == 0x10000 || probe.Version == 0x10001) {
-    const bool loaded = SleepScoreForm->OpenPiezoFile(fileName);
-    TestFlags[1] = 1;
-    ProtocolCode = "SLEP";
-    if (loaded) SleepScoreForm->ShowForm();
-    return loaded;
-  }
-  if (probe.Version == 0x10002 && probe.Type == 'L') {
-    piezoLoaded_ = SleepScoreForm->OpenPiezoFile(fileName);
-    PiezoTimer->SetEnabled(true);
-    return piezoLoaded_;
+  // Every Open tries NAME.piz; a broken one is reported, the others passed
+  // over are passed over without a word.
+  const TPiezoProbe probe = ProbePiezo(fileName);
+  switch (PiezoOpening(probe)) {
+    case TPiezoOpening::Broken:
+      SleepScoreForm->ReportRefusedPiezoFile(fileName, probe.Problem);
+      return false;
+    case TPiezoOpening::PassOver:
+      return true;
+    case TPiezoOpening::LoadAndShow: {
+      const bool loaded = SleepScoreForm->OpenPiezoFile(fileName);
+      TestFlags[1] = 1;
+      ProtocolCode = "SLEP";
+      if (loaded) SleepScoreForm->ShowForm();
+      return loaded;
+    }
+    case TPiezoOpening::LoadForTimer:
+      piezoLoaded_ = SleepScoreForm->OpenPiezoFile(fileName);
+      PiezoTimer->SetEnabled(true);
+      return piezoLoaded_;
   }
   return true;
 }
@@ -219,15 +235,15 @@ void TMainForm::FileOpenBitBtnClick() {
   if (!SharedOpenDialog().Execute()) return;
   if (OpenInEventWindow(SharedOpenDialog().FileName)) return;
   BaseName = BaseNameOf(SharedOpenDialog().FileName);
+  // A piezo partner replaces the sleep recording: its unsaved hand scores are
+  // saved or let go before either recording is replaced, so that keeping them
+  // leaves both windows as they were.
+  const TPiezoOpening piezo = PiezoOpening(ProbePiezo(SiblingFile(BaseName, ".piz")));
+  const bool replacesSleepRecording = piezo == TPiezoOpening::LoadAndShow || piezo == TPiezoOpening::LoadForTimer;
+  if (replacesSleepRecording && !SleepScoreForm->SaveBeforeDropping()) return;
   FileName = SiblingFile(BaseName, ".ira");
   LoadIRRecording(FileName);
-  if (IRForm->IsRecordingLoaded()) {
-    if (CircadianForm->isVisible()) {
-      CircadianForm->CalculatedMode = 1;
-      CircadianForm->BinLocomotionData();
-    }
-    if (TestFlags[12]) IRForm->SetLightDarkMode();
-  }
+  if (IRForm->IsRecordingLoaded() && TestFlags[12]) IRForm->SetLightDarkMode();
   FileName = SiblingFile(BaseName, ".piz");
   // A version-0x10002 recording is shown by PiezoTimer about a second later.
   if (OpenPiezoRecording(FileName)) SleepScoreForm->HideForm();
@@ -239,10 +255,6 @@ void TMainForm::CloseBitBtnClick() {
   if (!SleepScoreForm->ClosePiezoFile()) return;
   InfoForm->ResultToolPanel->setEnabled(false);
   IRForm->CloseIRFile();
-  ExpInfoForm->Clear();
-  CircadianForm->DataBinned = 1;
-  CircadianForm->ResetCircadian();
-  CircadianForm->DataBinned = 0;
   FootForm->ClearFootDropResults();
   LickForm->ClearLickResults();
   TailForm->ClearTailResults();

@@ -344,7 +344,9 @@ TEST_F(MainFormTest, ExpInfoMakesTheExperimentInformationWindowVisible) {
 }
 
 // Close: the sleep score window's recording whichever window is active, then
-// the locomotion recording and the clearing of the analysis windows.
+// the locomotion recording and the clearing of the event windows. The
+// circadian and experiment-information windows learn of the close from the
+// beam session.
 TEST_F(MainFormTest, CloseClosesTheRecordingsAndClearsTheWindowsInOrder) {
   for (const bool sleepWindowActive : {true, false}) {
     SCOPED_TRACE(sleepWindowActive ? "sleep score window active" : "main window active");
@@ -358,10 +360,9 @@ TEST_F(MainFormTest, CloseClosesTheRecordingsAndClearsTheWindowsInOrder) {
     QApplication::processEvents();
     ASSERT_EQ(sleep->IsActive(), sleepWindowActive);
     ClickAsUser(MainForm->CloseBitBtn);
-    EXPECT_EQ(callLog, (TLog{"ClosePiezoFile", "CloseIRFile", "ResetCircadian binned=1",
-                             "ClearFootDropResults", "ClearLickResults", "ClearTailResults"}));
+    EXPECT_EQ(callLog, (TLog{"ClosePiezoFile", "CloseIRFile", "ClearFootDropResults", "ClearLickResults",
+                             "ClearTailResults"}));
     EXPECT_FALSE(InfoForm->ResultToolPanel->isEnabled());
-    EXPECT_EQ(circadian->DataBinned, 0);
   }
 }
 
@@ -461,14 +462,14 @@ TEST_F(OpenTest, EitherFileOfAPairLoadsTheIraThenThePiz) {
   }
 }
 
-TEST_F(OpenTest, ALoadedRecordingIsBinnedAndSetToLightDarkAsTheTestsAsk) {
+// The circadian window bins what the beam session opened by itself.
+TEST_F(OpenTest, ALoadedRecordingIsSetToLightDarkAsPassiveAvoidanceAsks) {
   Write("M2.ira", {});
   ir->LoadsFiles = true;
   circadian->MakeVisible();
   MainForm->TestFlags[12] = 1;
   Open(Path("M2.ira"));
-  EXPECT_EQ(callLog, (TLog{Call("OpenIRFile", "M2.ira"),
-                           "BinLocomotionData mode=1", "SetLightDarkMode"}));
+  EXPECT_EQ(callLog, (TLog{Call("OpenIRFile", "M2.ira"), "SetLightDarkMode"}));
 }
 
 TEST_F(OpenTest, WithoutAPizOpenEndsQuietlyWithTheSleepWindowHidden) {

@@ -27,6 +27,7 @@ enum class TIRFileError {
   NoRecords,
   PartialRecord,
   TooLarge,
+  OutOfMemory,  // the recording is good, but there is not enough memory to hold it
 };
 
 // A recording longer than this (48 days at 4 records per second) is refused

@@ -1,24 +1,51 @@
 #include "ir/session/BeamSession.h"
 
+#include "common/FileName.h"
+
 #include <algorithm>
+#include <new>
 #include <utility>
 
+namespace {
+
+// Fear-conditioning recordings are short.
+bool IsFreezingLength(int32_t recordingSeconds) {
+  constexpr int32_t kLongestFreezingRecording = 2000;
+  return recordingSeconds <= kLongestFreezingRecording;
+}
+
+}  // namespace
+
 TIRResult<TIRLoaded> TBeamSession::Open(const std::string& path, const TBeamGeometry& geometry) {
-  // The whole file is read before anything changes, so a refused file leaves
-  // the loaded recording and everything the windows show of it.
-  TIRResult<TIRRecording> read = ReadIRFile(path);
   TIRResult<TIRLoaded> result;
-  result.Error = read.Error;
-  result.Message = std::move(read.Message);
-  if (!result.Ok()) return result;
-  Close();
-  result.Value = CommitIRRecording(SubjectData, std::move(read.Value), geometry, true);
-  TakeFile(path, result.Value);
-  EntryRecord = 0;
-  if (ShortEnoughForFreezing()) {
-    const int64_t marks = std::min<int64_t>(int64_t(SubjectData.RecordCount) + 2, TFreez::kMostRecords);
-    SubjectData.Freez.Points.resize(size_t(marks));
+  std::string fileName;
+  int64_t freezingMarks = -1;  // none sized
+  try {
+    // The whole file is read, and all the new recording needs is allocated,
+    // before anything changes: a refused file, or memory that runs out,
+    // leaves the loaded recording and everything the windows show of it.
+    TIRResult<TIRRecording> read = ReadIRFile(path);
+    if (!read.Ok()) {
+      result.Error = read.Error;
+      result.Message = std::move(read.Message);
+      return result;
+    }
+    fileName = path;
+    const TIRFileInfo& info = read.Value.Info;
+    if (IsFreezingLength(info.RecordingSeconds)) {
+      freezingMarks = std::min<int64_t>(int64_t(info.RecordCount) + 2, TFreez::kMostRecords);
+      SubjectData.Freez.Points.reserve(size_t(freezingMarks));
+    }
+    result.Value = CommitIRRecording(SubjectData, std::move(read.Value), geometry, true);
+  } catch (const std::bad_alloc&) {
+    result.Error = TIRFileError::OutOfMemory;
+    result.Message = FileNamePart(path) + ": there is not enough memory to open the file.";
+    return result;
   }
+  TakeFile(std::move(fileName), result.Value.Info.Version);
+  EntryRecord = 0;
+  SubjectData.Freez.Clear();
+  if (freezingMarks >= 0) SubjectData.Freez.Points.resize(size_t(freezingMarks));
   news_.Notify(TBeamNews::Opened);
   return result;
 }
@@ -27,16 +54,15 @@ TIRResult<TIRLoaded> TBeamSession::LoadForGroup(const std::string& path, const T
                                                 int32_t delaySeconds, int32_t endSeconds) {
   TIRResult<TIRLoaded> loaded = LoadIRRecordingForGroup(SubjectData, path, geometry, delaySeconds, endSeconds);
   if (!loaded.Ok()) return loaded;
-  TakeFile(path, loaded.Value);
+  TakeFile(path, loaded.Value.Info.Version);
   EntryRecord = loaded.Value.EntryRecord;
   news_.Notify(TBeamNews::LoadedForGroup);
   return loaded;
 }
 
-void TBeamSession::TakeFile(const std::string& path, const TIRLoaded& loaded) {
-  IRFileName = path;
-  IdBlock = loaded.Info.IdBlock;
-  Version = loaded.Info.Version;
+void TBeamSession::TakeFile(std::string path, uint32_t version) {
+  IRFileName = std::move(path);
+  Version = version;
 }
 
 TLocomotionPlan TBeamSession::Analyse(const TLocomotionRequest& request, int64_t delaySeconds,
@@ -51,25 +77,18 @@ TLocomotionPlan TBeamSession::Analyse(const TLocomotionRequest& request, int64_t
 
 void TBeamSession::Close() {
   if (!IsRecordingLoaded()) return;
-  news_.Notify(TBeamNews::Closed);
   SubjectData.Freez.Clear();
   SubjectData.File.clear();
+  news_.Notify(TBeamNews::Closed);
 }
 
-bool TBeamSession::ShortEnoughForFreezing() const {
-  // Fear-conditioning recordings are short.
-  constexpr int32_t kLongestFreezingRecording = 2000;
-  return SubjectData.RecordingSeconds <= kLongestFreezingRecording;
-}
+bool TBeamSession::ShortEnoughForFreezing() const { return IsFreezingLength(SubjectData.RecordingSeconds); }
 
 TRecordingTimes TBeamSession::Times() const {
   return ComputeRecordingTimes(SubjectData.Header, SubjectData.RecordingSeconds);
 }
 
-void TBeamSession::Ask(const TBeamRequest& request) {
-  Request = request;
-  requests_.Notify(Request);
-}
+void TBeamSession::Ask(const TBeamRequest& request) { requests_.Notify(request); }
 
 TLocomotionOptions TBeamSession::ChosenOptions() const {
   TLocomotionOptions options;

@@ -12,15 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-// What happened to the loaded recording.
+// What happened to the loaded recording, in the words the sleep session
+// uses too.
 enum class TBeamNews {
-  Opened,          // a whole recording was read in for display
+  Opened,          // a whole recording was read in for display, in place of any loaded before
   LoadedForGroup,  // the group run's reader put a recording in, its window after the first move
   Analysed,
-  Closed,          // about to be cleared: what was loaded is still there
+  Closed,          // the recording was closed: none is loaded; its data stay until the next load
 };
 
 // What another window (the group run) asks the locomotion window to do.
@@ -54,7 +56,6 @@ class TBeamSession {
  public:
   TSubjectData SubjectData;
   std::string IRFileName;  // the path as read (the locomotion window's title)
-  std::array<uint32_t, 3> IdBlock{};
   uint32_t Version = 0;
   int32_t EntryRecord = 0;  // the animal's first move, for group loads
   uint8_t AnalysisDone = 0;
@@ -63,8 +64,6 @@ class TBeamSession {
   std::optional<TAnalysisSettings> LastAnalysis;
   // The pain and itch test is chosen: every analysis also lists the positions.
   bool ListsPositions = false;
-  // The last request another window made.
-  TBeamRequest Request;
 
   using TNewsListeners = TListenerList<TBeamNews>;
   using TRequestListeners = TListenerList<const TBeamRequest&>;
@@ -72,9 +71,10 @@ class TBeamSession {
 
   bool IsRecordingLoaded() const { return !SubjectData.File.empty(); }
 
-  // Reads the file at path whole; when it is accepted the loaded recording is
-  // closed and the new one put in with both beam frames of geometry. A
-  // refused file changes nothing.
+  // Reads the file at path whole; when it is accepted the new recording
+  // takes the place of the loaded one, with both beam frames of geometry. A
+  // refused file, or one there is not enough memory for (OutOfMemory),
+  // changes nothing and tells nothing.
   TIRResult<TIRLoaded> Open(const std::string& path, const TBeamGeometry& geometry);
   // The group run's reader (LoadIRRecordingForGroup); runs no analysis.
   TIRResult<TIRLoaded> LoadForGroup(const std::string& path, const TBeamGeometry& geometry, int32_t delaySeconds,
@@ -109,7 +109,7 @@ class TBeamSession {
   }
 
  private:
-  void TakeFile(const std::string& path, const TIRLoaded& loaded);
+  void TakeFile(std::string path, uint32_t version);
 
   TNewsListeners news_;
   TRequestListeners requests_;

@@ -77,6 +77,29 @@ TCircadianForm::TCircadianForm(TBeamSession& session, QWidget* owner)
   Timer = new TTimer(this, 500, [this] { TimerTimer(); });
   FillBinSizeList();
   SetupActogramChart();
+  newsSubscription_ = Session.OnNews([this](TBeamNews news) { TakeNews(news); });
+}
+
+void TCircadianForm::TakeNews(TBeamNews news) {
+  switch (news) {
+    case TBeamNews::Opened:
+    case TBeamNews::LoadedForGroup:
+      // A hidden window bins when it is shown.
+      binAfterAnalysis_ = isVisible();
+      if (!binAfterAnalysis_) return;
+      CalculatedMode = 1;
+      BinLocomotionData();
+      break;
+    case TBeamNews::Analysed:
+      if (!std::exchange(binAfterAnalysis_, false)) return;
+      BinLocomotionData();
+      break;
+    case TBeamNews::Closed:
+      binAfterAnalysis_ = false;
+      ResetCircadian();
+      DataBinned = 0;
+      break;
+  }
 }
 
 QWidget* TCircadianForm::BuildCommandPanel() {

@@ -28,8 +28,11 @@ class TUpDown;
 // records counted into bins from the light onset on, drawn double-plotted
 // (each row a day and the day after it), and a phase line across the
 // activity onsets that gives the shift per day and the free-running period.
-// The operations the main window calls are virtual so that its tests can
-// watch the calls.
+// It learns from the session when a recording is opened, loaded by the group
+// run or closed: while shown it bins each new recording (again once the load's
+// analysis has marked the moving records), and a closed one's results and
+// counts go. The operations the news and the main window call are virtual so
+// that tests can watch the calls.
 class TCircadianForm : public TForm {
  public:
   TCircadianForm(TBeamSession& session, QWidget* owner);
@@ -166,6 +169,12 @@ class TCircadianForm : public TForm {
   // stand in their place, the line and its results go.
   void DropPhaseLineOverOtherBars();
 
+  void TakeNews(TBeamNews news);
+
+  // A recording was binned at its load, before its analysis marked the
+  // moving records: the analysis that follows bins it again.
+  bool binAfterAnalysis_ = false;
+  TBeamSession::TNewsListeners::TSubscription newsSubscription_;
   // The last line's results, its days in row order.
   TPhaseShift shift_;
   // The bars the last line was drawn over.

@@ -53,11 +53,10 @@ TFreezForm::TFreezForm(TBeamSession& session, QWidget* owner)
 }
 
 void TFreezForm::TakeNews(TBeamNews news) {
-  if (news == TBeamNews::Closed) {
-    ClearFreezeTable();
-    return;
-  }
-  if (news != TBeamNews::Opened) return;
+  if (news != TBeamNews::Opened && news != TBeamNews::Closed) return;
+  // The results of a recording closed or replaced go with it.
+  ClearFreezeTable();
+  if (news == TBeamNews::Closed) return;
   if (ProtocolModeFor(Session.SubjectData.Header.Protocol).ShowsFreezing) {
     ShowForm();
     SetupFreezeTable();

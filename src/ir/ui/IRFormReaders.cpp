@@ -69,6 +69,8 @@ void TIRForm::CloseIRFile() { Session.Close(); }
 void TIRForm::TakeNews(TBeamNews news) {
   switch (news) {
     case TBeamNews::Opened:
+      // Nothing of the recording it replaced may stay.
+      ClearRecording();
       ShowOpenedRecording();
       break;
     case TBeamNews::LoadedForGroup:

@@ -14,7 +14,7 @@ TPiezoLoadResult TSleepSession::Load(const std::string& path) {
   PiezoShortName = FileNamePart(path);
   ScoreFileName = ScoreFileNameOf(path);
   FileInfo = MakePiezoFileInfo(path, PiezoHeader, PFile, FileVersion);
-  Changes.Notify(TSleepChange::Recording);
+  news_.Notify(TSleepNews::Opened);
   return result;
 }
 
@@ -23,7 +23,7 @@ TScoreFileResult TSleepSession::ReadScores() {
   HandScoredSinceLoad = HandScoresUnsaved = false;
   RefusedScoreFile = result.State == TScoreFileState::Refused ? ScoreFileName : std::string();
   Loaded = true;
-  Changes.Notify(TSleepChange::Scores);
+  news_.Notify(TSleepNews::Scores);
   return result;
 }
 
@@ -34,12 +34,12 @@ bool TSleepSession::SetAnalysisRange(const TLengthParts& delay, const TLengthPar
 void TSleepSession::AutoScore() {
   ::AutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
   HandScoredSinceLoad = HandScoresUnsaved = false;
-  Changes.Notify(TSleepChange::Scores);
+  news_.Notify(TSleepNews::Scores);
 }
 
 void TSleepSession::HandScored() {
   HandScoredSinceLoad = HandScoresUnsaved = true;
-  Changes.Notify(TSleepChange::Scores);
+  news_.Notify(TSleepNews::Scores);
 }
 
 bool TSleepSession::WriteScores(const std::string& path, int64_t stateCount) {
@@ -52,12 +52,12 @@ bool TSleepSession::WriteScores(const std::string& path, int64_t stateCount) {
 
 void TSleepSession::MoveToEpoch(int epoch) {
   CurrentEpoch = epoch;
-  Changes.Notify(TSleepChange::Epoch);
+  news_.Notify(TSleepNews::Epoch);
 }
 
 void TSleepSession::Close() {
   Loaded = false;
-  Changes.Notify(TSleepChange::Closed);
+  news_.Notify(TSleepNews::Closed);
 }
 
 std::vector<std::array<std::string, 2>> TSleepSession::SegmentInfo() const {

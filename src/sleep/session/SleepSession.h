@@ -10,15 +10,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// What the sleep windows are told about the loaded recording.
-enum class TSleepChange {
-  Recording,  // a recording was loaded: file, header, names and file information are new
-  Scores,     // the states changed: a score file read, automatic or hand scoring
-  Epoch,      // the current epoch moved
-  Closed,     // the recording was closed; its data stay until the next load
+// What the sleep windows are told about the loaded recording, in the words
+// the beam session uses too.
+enum class TSleepNews {
+  Opened,  // a recording was loaded in place of any before: file, header, names and file information are new
+  Scores,  // the states changed: a score file read, automatic or hand scoring
+  Epoch,   // the current epoch moved
+  Closed,  // the recording was closed: none is loaded; its data stay until the next load
 };
 
 // The loaded piezo recording, its scores and the scoring state the sleep
@@ -47,8 +50,10 @@ class TSleepSession {
   // recording); never replaced without asking.
   std::string RefusedScoreFile;
 
-  using TChangeListeners = TListenerList<TSleepChange>;
-  TChangeListeners Changes;
+  using TNewsListeners = TListenerList<TSleepNews>;
+  [[nodiscard]] TNewsListeners::TSubscription OnNews(std::function<void(TSleepNews)> listener) {
+    return news_.Subscribe(std::move(listener));
+  }
 
   // Reads the recording at path; a refused file changes nothing. On success
   // the epoch goes back to the first and the windows are told of the new
@@ -74,4 +79,5 @@ class TSleepSession {
 
  private:
   TPiezoReader reader_;
+  TNewsListeners news_;
 };

@@ -71,10 +71,7 @@ void SetUpSeries(TLineSeries& series, const char* title, const QColor& colour, T
 
 TInfoForm::TInfoForm(TSleepSession& session, QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "InfoForm", "Score Data", {1060, 546}),
-      Session(session),
-      subscription_(session.Changes.Subscribe([this](TSleepChange change) {
-        if (change == TSleepChange::Recording) ShowRecordingTimes();
-      })) {
+      Session(session) {
   SetUpSeries(Series1, "Wake", Qt::red, TPointerStyle::Circle);
   SetUpSeries(Series2, "ActiveWake", QColor(0, 128, 0), TPointerStyle::Triangle);
   SetUpSeries(Series3, "QuietWake", QColor(128, 0, 128), TPointerStyle::DownTriangle);
@@ -94,6 +91,9 @@ TInfoForm::TInfoForm(TSleepSession& session, QWidget* owner)
   PageControl->addTab(BuildResultsPage(), "Results");
   root->addWidget(PageControl, 1);
   BuildMenus();
+  subscription_ = Session.OnNews([this](TSleepNews news) {
+    if (news == TSleepNews::Opened) ShowRecordingTimes();
+  });
 }
 
 QWidget* TInfoForm::BuildToolBar() {

@@ -165,7 +165,7 @@ class TInfoForm : public TForm {
   // The start and end of the recording just loaded into the fields and labels.
   void ShowRecordingTimes();
 
-  TSleepSession::TChangeListeners::TSubscription subscription_;
+  TSleepSession::TNewsListeners::TSubscription subscription_;
 };
 
 extern TInfoForm* InfoForm;

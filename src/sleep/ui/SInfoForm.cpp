@@ -9,10 +9,7 @@ TSInfoForm* SInfoForm = nullptr;
 
 TSInfoForm::TSInfoForm(TSleepSession& session, QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "SInfoForm", "Segment Information", {243, 439}),
-      Session(session),
-      subscription_(session.Changes.Subscribe([this](TSleepChange change) {
-        if (change == TSleepChange::Scores || change == TSleepChange::Epoch) ShowSegmentInfo();
-      })) {
+      Session(session) {
   SG = NewControl<TStringGrid>("SG");
   SG->SetColCount(2);
   SG->SetRowCount(21);
@@ -27,6 +24,9 @@ TSInfoForm::TSInfoForm(TSleepSession& session, QWidget* owner)
   auto* layout = new QVBoxLayout(ScrollingClientArea());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(SG);
+  subscription_ = Session.OnNews([this](TSleepNews news) {
+    if (news == TSleepNews::Scores || news == TSleepNews::Epoch) ShowSegmentInfo();
+  });
 }
 
 void TSInfoForm::ShowSegmentInfo() {

@@ -17,7 +17,7 @@ class TSInfoForm : public TForm {
  private:
   void ShowSegmentInfo();
 
-  TSleepSession::TChangeListeners::TSubscription subscription_;
+  TSleepSession::TNewsListeners::TSubscription subscription_;
 };
 
 extern TSInfoForm* SInfoForm;

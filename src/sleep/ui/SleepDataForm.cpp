@@ -65,8 +65,7 @@ void PaintNavy(QWidget* panel) {
 
 TSleepDataForm::TSleepDataForm(TSleepSession& session, QWidget* owner)
     : TForm(TFormKind::StayOnTop, owner, "SleepDataForm", "Original Sleep Data Plot", kWindowSize),
-      Session(session),
-      subscription_(session.Changes.Subscribe([this](TSleepChange change) { SessionChanged(change); })) {
+      Session(session) {
   KeepFormSize();
   setFocusPolicy(Qt::StrongFocus);
   auto* root = new QVBoxLayout(ScrollingClientArea());
@@ -84,6 +83,7 @@ TSleepDataForm::TSleepDataForm(TSleepSession& session, QWidget* owner)
   root->addWidget(ExpandedPanel);
   root->addWidget(CompressedImage, 1);
   root->addWidget(TrackPanel);
+  subscription_ = Session.OnNews([this](TSleepNews news) { SessionChanged(news); });
 }
 
 void TSleepDataForm::BuildToolBar() {
@@ -165,12 +165,12 @@ void TSleepDataForm::BuildTrackPanel() {
   OnChange(PageTrackBar, [this] { PageTrackBarChange(); });
 }
 
-void TSleepDataForm::SessionChanged(TSleepChange change) {
-  switch (change) {
-    case TSleepChange::Recording: ResetForRecording(Session.PFile.EpochCount); break;
-    case TSleepChange::Scores: CompressedImage->update(); break;
-    case TSleepChange::Epoch: break;
-    case TSleepChange::Closed: HideForm(); break;
+void TSleepDataForm::SessionChanged(TSleepNews news) {
+  switch (news) {
+    case TSleepNews::Opened: ResetForRecording(Session.PFile.EpochCount); break;
+    case TSleepNews::Scores: CompressedImage->update(); break;
+    case TSleepNews::Epoch: break;
+    case TSleepNews::Closed: HideForm(); break;
   }
 }
 

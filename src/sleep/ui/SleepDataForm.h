@@ -98,11 +98,11 @@ class TSleepDataForm : public TForm {
   void ShowSegmentInfo();
   void StepBar(QSlider* bar, int step);
   void ClearActiveControl();
-  void SessionChanged(TSleepChange change);
+  void SessionChanged(TSleepNews news);
 
   int shownPage_ = 0;
   bool settingBars_ = false;
-  TSleepSession::TChangeListeners::TSubscription subscription_;
+  TSleepSession::TNewsListeners::TSubscription subscription_;
 };
 
 extern TSleepDataForm* SleepDataForm;

@@ -106,8 +106,7 @@ TSleepScoreForm::TSleepScoreForm(TSleepSession& session, QWidget* owner)
       PFile(session.PFile),
       PiezoHeader(session.PiezoHeader),
       Scores(session.Scores),
-      CurrentEpoch(session.CurrentEpoch),
-      subscription_(session.Changes.Subscribe([this](TSleepChange change) { SessionChanged(change); })) {
+      CurrentEpoch(session.CurrentEpoch) {
   auto* root = new QVBoxLayout(ScrollingClientArea());
   BuildCommandPanel();
   PageControl1 = NewControl<QTabWidget>("PageControl1");
@@ -125,6 +124,7 @@ TSleepScoreForm::TSleepScoreForm(TSleepSession& session, QWidget* owner)
   PageControl1->addTab(TabSheet2, "File Information");
   root->addWidget(CommandPanel);
   root->addWidget(PageControl1, 1);
+  subscription_ = Session.OnNews([this](TSleepNews news) { SessionChanged(news); });
 }
 
 void TSleepScoreForm::BuildCommandPanel() {
@@ -294,8 +294,8 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   return true;
 }
 
-void TSleepScoreForm::SessionChanged(TSleepChange change) {
-  if (change == TSleepChange::Scores) ShowSleepSummary();
+void TSleepScoreForm::SessionChanged(TSleepNews news) {
+  if (news == TSleepNews::Scores) ShowSleepSummary();
 }
 
 void TSleepScoreForm::ReportRefusedPiezoFile(const QString& fileName, const std::string& problem) {

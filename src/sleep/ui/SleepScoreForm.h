@@ -142,7 +142,7 @@ class TSleepScoreForm : public TForm {
   QWidget* BuildGraphPanel();
   void BuildCommandPanel();
   void ShowFileInfo();
-  void SessionChanged(TSleepChange change);
+  void SessionChanged(TSleepNews news);
   // No control keeps the focus, so that keys reach the window.
   void ClearActiveControl();
 
@@ -150,7 +150,7 @@ class TSleepScoreForm : public TForm {
   // look; true when the user wants them there all the same.
   bool ConfirmScoreFileName(const QString& fileName);
 
-  TSleepSession::TChangeListeners::TSubscription subscription_;
+  TSleepSession::TNewsListeners::TSubscription subscription_;
 };
 
 extern TSleepScoreForm* SleepScoreForm;

@@ -1,10 +1,8 @@
-// Putting a read recording into the model when memory runs out. Every
-// allocation of this program goes through a counter that can refuse one, as
-// an exhausted heap would.
+// Putting a read recording into the model when memory runs out: each
+// allocation can be refused in turn.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
@@ -14,38 +12,7 @@
 #include "ir/IrTestFiles.h"
 #include "ir/file/IRFileReader.h"
 #include "ir/file/IRLoader.h"
-
-namespace {
-
-int64_t gAllocationsBeforeRefusal = -1;  // never refuses while negative
-
-void* Allocate(size_t bytes) {
-  if (gAllocationsBeforeRefusal == 0) throw std::bad_alloc();
-  if (gAllocationsBeforeRefusal > 0) --gAllocationsBeforeRefusal;
-  if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateOrNull(size_t bytes) noexcept {
-  try {
-    return Allocate(bytes);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
-
-void* operator new(size_t bytes) { return Allocate(bytes); }
-void* operator new[](size_t bytes) { return Allocate(bytes); }
-void* operator new(size_t bytes, const std::nothrow_t&) noexcept { return AllocateOrNull(bytes); }
-void* operator new[](size_t bytes, const std::nothrow_t&) noexcept { return AllocateOrNull(bytes); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/RefusedAllocations.h"
 
 namespace {
 
@@ -105,13 +72,13 @@ TEST(IraCommit, ARefusedAllocationLeavesTheLoadedRecordingWhole) {
   int64_t refused = 0;
   for (;; ++refused) {
     TIRRecording recording = read.Value;
-    gAllocationsBeforeRefusal = refused;
+    refused_allocations::AllocationsBeforeRefusal = refused;
     try {
       CommitIRRecording(s, std::move(recording), kRatBeamGeometry, true);
-      gAllocationsBeforeRefusal = -1;
+      refused_allocations::AllocationsBeforeRefusal = -1;
       break;
     } catch (const std::bad_alloc&) {
-      gAllocationsBeforeRefusal = -1;
+      refused_allocations::AllocationsBeforeRefusal = -1;
     }
     ASSERT_TRUE(StateOf(s) == loaded) << "allocation " << refused << " refused";
   }

@@ -34,7 +34,9 @@ struct TListener {
   TBeamSession::TNewsListeners::TSubscription subscription;
 };
 
-TEST(BeamSession, OpeningClosesWhatWasLoadedFirstAndARefusedFileChangesNothing) {
+// Opening tells Opened with the new recording in place of the old; Close
+// tells Closed once nothing is loaded, as the sleep session does.
+TEST(BeamSession, OpeningReplacesWhatWasLoadedAndARefusedFileChangesNothing) {
   TIrTestFolder folder;
   const std::string first = folder.Path("first.ira"), second = folder.Path("second.ira");
   Recording(400).Write(first);
@@ -57,9 +59,28 @@ TEST(BeamSession, OpeningClosesWhatWasLoadedFirstAndARefusedFileChangesNothing) 
   EXPECT_FALSE(session.IsRecordingLoaded());
   using H = TListener::THeard;
   EXPECT_EQ(windows.heard, (std::vector<H>{{TBeamNews::Opened, first, true},
-                                           {TBeamNews::Closed, first, true},
                                            {TBeamNews::Opened, second, true},
-                                           {TBeamNews::Closed, second, true}}));
+                                           {TBeamNews::Closed, second, false}}));
+}
+
+// A window that analyses what was opened, as the locomotion window does:
+// windows after it hear of the opening before they hear of its analysis.
+TEST(BeamSession, EveryWindowHearsOpenedBeforeTheAnalysisItStarts) {
+  TIrTestFolder folder;
+  const std::string path = folder.Path("open-field.ira");
+  Recording(2400).Write(path);
+  TBeamSession session;
+  TLocomotionRequest request;
+  request.BlockMinutes = 1;
+  request.AnalysisSeconds = 600;
+  auto analyser = session.OnNews([&](TBeamNews news) {
+    if (news == TBeamNews::Opened) session.Analyse(request, 0, 600, 0);
+  });
+  TListener later(session);
+  ASSERT_TRUE(session.Open(path, MouseBeams()).Ok());
+  using H = TListener::THeard;
+  EXPECT_EQ(later.heard, (std::vector<H>{{TBeamNews::Opened, path, true}, {TBeamNews::Analysed, path, true}}));
+  EXPECT_EQ(session.AnalysisDone, 1);
 }
 
 TEST(BeamSession, AskingReachesTheLocomotionWindowOnlyWhileItLives) {
@@ -77,7 +98,6 @@ TEST(BeamSession, AskingReachesTheLocomotionWindowOnlyWhileItLives) {
   grid.ZoneGrid = {2, 1};
   session.Ask(grid);
   EXPECT_EQ(asked, std::vector<TBeamAsk>{TBeamAsk::StopReplay});
-  EXPECT_EQ(session.Request.ZoneGrid, (TZoneGridSize{2, 1}));
   EXPECT_EQ(session.ChosenOptions().Species, TSpecies::Mouse);
 }
 

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,7 @@ class CircadianFormTest : public ::testing::Test {
     folder = new TIrTestFolder;
     const TSession session = MakeSession({TSessionKind::FreeRunning, 40 * 3600, 5, false, false});
     session.Ira.Write(folder->Path("home-cage.ira"));
+    MakeSession({TSessionKind::HomeCage, 30 * 3600, 6, false, false}).Ira.Write(folder->Path("group-cage.ira"));
   }
   static void TearDownTestSuite() { delete folder; }
 
@@ -290,6 +292,47 @@ TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
   // Calculate without a recording changes nothing but the mode.
   ClickAsUser(form->CalculateButton);
   EXPECT_EQ(form->CircadianData.Days, 2);
+}
+
+// The group run leaves its last recording in the locomotion window: the
+// shown actogram follows it, as Calculate would.
+TEST_F(CircadianFormTest, AGroupRunsLoadIsBinnedInTheShownActogram) {
+  OpenHomeCage();
+  ASSERT_EQ(form->DataLengthHourUpDown->Position(), 16);
+  TBeamRequest last;
+  last.Ask = TBeamAsk::ShowSubject;
+  last.Path = folder->Path("group-cage.ira");
+  last.WindowEnd = 20 * 3600;
+  last.Block = TBlockSize{1, 0, 0};
+  last.LengthSeconds = 20 * 3600;
+  last.DelaySeconds = 0;
+  form->Session.Ask(last);
+  ASSERT_EQ(form->Session.IRFileName, last.Path);
+  ASSERT_EQ(form->Session.AnalysisDone, 1);
+
+  const std::vector<int> length = {form->DataLengthDayUpDown->Position(), form->DataLengthHourUpDown->Position()};
+  EXPECT_EQ(length, (std::vector<int>{1, 6}));
+  const std::vector<TTrackEntry>& points = form->Session.SubjectData.Points;
+  const int moved = int(std::count_if(points.begin(), points.end(), [](const TTrackEntry& p) { return p.Moved; }));
+  int binned = 0;
+  for (const TSegments& b : form->CircadianData.Segments) binned += b.ActivityCount;
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(binned, moved);
+  const int32_t days = form->CircadianData.Days;
+  ClickAsUser(form->CalculateButton);
+  int recounted = 0;
+  for (const TSegments& b : form->CircadianData.Segments) recounted += b.ActivityCount;
+  EXPECT_EQ(recounted, binned);
+  EXPECT_EQ(form->CircadianData.Days, days);
+}
+
+// A hidden window keeps what it showed until it is shown again.
+TEST_F(CircadianFormTest, AHiddenWindowBinsNothingAtOpen) {
+  dialogs.AnswerFile(QString::fromStdString(folder->Path("home-cage.ira")));
+  ClickAsUser(MainForm->FileOpenBitBtn);
+  ASSERT_TRUE(IRForm->IsRecordingLoaded());
+  EXPECT_EQ(form->DataBinned, 0);
+  EXPECT_EQ(form->CalculatedMode, 0);
 }
 
 TEST_F(CircadianFormTest, EveryActiveBinShowsABarOfItsHeightRoundedUp) {

@@ -12,9 +12,9 @@
 
 namespace {
 
-using TListening = TSleepSession::TChangeListeners::TSubscription;
+using TListening = TSleepSession::TNewsListeners::TSubscription;
 
-using TChanges = std::vector<TSleepChange>;
+using TChanges = std::vector<TSleepNews>;
 
 class SleepSessionTest : public ::testing::Test {
  protected:
@@ -26,21 +26,21 @@ class SleepSessionTest : public ::testing::Test {
   TTestFolder folder;
   TSleepSession session;
   TChanges heard;
-  TListening listening{session.Changes.Subscribe([this](TSleepChange change) { heard.push_back(change); })};
+  TListening listening{session.OnNews([this](TSleepNews news) { heard.push_back(news); })};
 };
 
 TEST_F(SleepSessionTest, ALoadTellsOfTheRecordingThenItsScores) {
   const std::string path = WriteRecording("M1.piz", 36);
   ASSERT_TRUE(session.Load(path).Loaded);
-  EXPECT_EQ(heard, TChanges{TSleepChange::Recording});
+  EXPECT_EQ(heard, TChanges{TSleepNews::Opened});
   EXPECT_EQ(session.PiezoShortName, "M1.piz");
   EXPECT_EQ(session.PFile.EpochCount, 36);
   session.ReadScores();
   EXPECT_TRUE(session.Loaded);
   session.MoveToEpoch(5);
   session.Close();
-  EXPECT_EQ(heard, (TChanges{TSleepChange::Recording, TSleepChange::Scores, TSleepChange::Epoch,
-                             TSleepChange::Closed}));
+  EXPECT_EQ(heard, (TChanges{TSleepNews::Opened, TSleepNews::Scores, TSleepNews::Epoch,
+                             TSleepNews::Closed}));
   EXPECT_EQ(session.CurrentEpoch, 5);
   EXPECT_FALSE(session.Loaded);
 }
@@ -89,10 +89,10 @@ TEST_F(SleepSessionTest, AListenerWhoseSubscriptionEndedIsNeverCalled) {
   int laterCalls = 0;
   bool endLater = false;
   std::unique_ptr<TListening> later;
-  TListening ender{session.Changes.Subscribe([&](TSleepChange) {
+  TListening ender{session.OnNews([&](TSleepNews) {
                                       if (endLater) later.reset();
                                     })};
-  later = std::make_unique<TListening>(session.Changes.Subscribe([&](TSleepChange) { ++laterCalls; }));
+  later = std::make_unique<TListening>(session.OnNews([&](TSleepNews) { ++laterCalls; }));
   session.MoveToEpoch(1);
   EXPECT_EQ(laterCalls, 1);
   endLater = true;
@@ -102,7 +102,7 @@ TEST_F(SleepSessionTest, AListenerWhoseSubscriptionEndedIsNeverCalled) {
   // A listener that ends its own subscription while it runs.
   int selfCalls = 0;
   std::unique_ptr<TListening> self;
-  self = std::make_unique<TListening>(session.Changes.Subscribe([&](TSleepChange) {
+  self = std::make_unique<TListening>(session.OnNews([&](TSleepNews) {
     ++selfCalls;
     self.reset();
   }));

@@ -163,10 +163,13 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   SleepDataForm->close();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{cannotSave});
 
-  // Opening another recording and quitting ask; No keeps the recording.
+  // Opening another recording and quitting ask; No keeps the recording, and
+  // the Open goes no further: not even the missing .ira is looked for.
   dialogs.Messages.clear();
-  for (TMessageButton answer : {mbOk, mbOk, mbNo}) dialogs.AnswerMessage(answer);  // the missing .ira first
-  OpenRecording(second);
+  for (TMessageButton answer : {mbOk, mbNo}) dialogs.AnswerMessage(answer);
+  ClickAsUser(MainForm->SleepWakeBitBtn);
+  dialogs.AnswerFile(second);
+  ClickAsUser(MainForm->FileOpenBitBtn);
   dialogs.AnswerMessage(mbOk);
   dialogs.AnswerMessage(mbNo);
   EXPECT_FALSE(MainForm->close());
