@@ -400,9 +400,12 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 }
 
 void TSleepScoreForm::ScoreBitBtnClick() {
-  if (Session.HandScoredSinceLoad &&
+  const int unlike = Session.EpochsUnlikeAutoScore();
+  if (unlike > 0 &&
       MessageBox("Epochs of " + Shown(Session.PiezoShortName) +
-                     " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
+                     " were scored by hand: the automatic scores differ in " + QString::number(unlike) +
+                     (unlike == 1 ? " epoch" : " epochs") +
+                     ". Auto Score replaces every score with the automatic one. Replace them?",
                  "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return;
   AutoScore();
