@@ -386,13 +386,9 @@ bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount
   return ::StoreScoreFile(Session, fileName, stateCount);
 }
 
-bool TSleepScoreForm::SaveScoresToScoreFile() { return ::SaveScoresToScoreFile(Session); }
-
 bool TSleepScoreForm::SaveHandScores() { return ::SaveHandScores(Session); }
 
 bool TSleepScoreForm::SaveBeforeDropping() { return ::SaveBeforeDropping(Session); }
-
-void TSleepScoreForm::HandScored() { Session.HandScored(); }
 
 void TSleepScoreForm::FileSaveBitBtnClick() {
   SaveScoreFile();
