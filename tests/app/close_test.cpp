@@ -95,7 +95,7 @@ TEST_F(CloseTest, ClearsTheExperimentInformationAndTheSleepScoreWindow) {
 // recordings and everything they show.
 TEST_F(CloseTest, HandScoresTheUserKeepsStopTheClose) {
   OpenPair();
-  SleepScoreForm->HandScored();
+  SleepScoreForm->Session.HandScored();
   SleepScoreForm->Session.ScoreFileName = (dir.path() + "/no such folder/open-field.psf").toStdString();
   const std::vector<QString> expInfo = ExpInfoTexts();
   const std::string summary = SleepScoreForm->SummarySG->Cell(0, 1);

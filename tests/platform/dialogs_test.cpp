@@ -2,12 +2,33 @@
 #include "platform/FileFilter.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
 const QString irFilter =
     "IR File (*.ira)|*.ira|Rotor Rod File (*.rot)|*.Rot|Windows Metafile|*.wmf;*.emf";
+
+// Types key into the next real message box as soon as it shows, where the
+// keyboard's keys go: to the button that has the focus. A key that answers
+// nothing leaves the box open; it is then closed unanswered, so the test fails
+// instead of waiting for ever.
+void PressWhenShown(Qt::Key key, int triesLeft = 500) {
+  QTimer::singleShot(10, [key, triesLeft] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (triesLeft > 0) PressWhenShown(key, triesLeft - 1);
+      return;
+    }
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+    QTimer::singleShot(2000, box, [box] { box->done(-1); });
+  });
 }
+}  // namespace
 
 TEST(FileFilter, EntriesAlternateDescriptionAndPatterns) {
   const auto entries = ParseFilter(irFilter);
@@ -76,4 +97,13 @@ TEST(FileDialogs, MessagesAreRecordedAndAnsweredFromTheScript) {
   ASSERT_EQ(dialogs.Messages.size(), 2u);
   EXPECT_EQ(dialogs.Messages[0].Buttons, mbOk | mbCancel);
   EXPECT_EQ(dialogs.Messages[1].Caption, "Error message");
+}
+
+// A question whose Yes throws work away names No its default: Enter and Space
+// typed into it, as while scoring by keyboard, answer No.
+TEST(MessageBoxes, TheDefaultButtonTakesEnterAndSpace) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    PressWhenShown(key);
+    EXPECT_EQ(MessageBox("Replace it?", "Message", mbYes | mbNo, TMessageIcon::None, mbNo), mbNo) << key;
+  }
 }

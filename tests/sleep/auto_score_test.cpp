@@ -31,6 +31,11 @@ std::vector<int16_t> RawFromActivity(const std::vector<int>& activity) {
   return raw;
 }
 
+States Joined(States a, const States& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::vector<int> Repeat(int value, int count) { return std::vector<int>(size_t(count), value); }
 
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
@@ -259,6 +264,38 @@ TEST(AutoScore, LoadingKeepsTheScoresOfTheScoreFileAndAutoScoreReplacesThem) {
   EXPECT_EQ(ScoreLoadedRecording(fresh, r.File, 1, folder.File("none.psf")).State, TScoreFileState::Missing);
   EXPECT_EQ(fresh.Params.Bytes[0], 0);
   EXPECT_EQ(States(fresh.States.begin(), fresh.States.begin() + 9), (States{S, S, S, W, S, W, W, S, 0}));
+}
+
+TEST(AutoScore, CountsTheEpochsItWouldChangeAndChangesNothing) {
+  TTestFolder folder;
+  TRecording r;
+  Load(folder.File("eight.piz"), EightEpochFixture(), r);
+  const States automatic = {S, S, S, W, S, W, W, S};
+  const struct {
+    const char* what;
+    States held;  // epochs 0 .. 7, then the padding
+    int unlike;
+  } cases[] = {
+      {"the automatic scores", automatic, 0},
+      {"two epochs corrected", {W, S, S, S, S, W, W, S}, 2},
+      {"every epoch corrected", {W, W, W, S, W, S, S, W}, 8},
+      {"unscored epochs", {0, 0, S, W, S, W, W, S}, 2},
+      {"a state past the last epoch", Joined(automatic, {W, S}), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScores scores;
+    scores.States = c.held;
+    scores.States.resize(8 + kStatePadding, kUnscored);
+    scores.Params.Bytes[0] = 7;
+    const TScores before = scores;
+    EXPECT_EQ(EpochsUnlikeAutoScore(scores, r.File, 1), c.unlike);
+    EXPECT_EQ(scores.States, before.States);
+    EXPECT_EQ(scores.Params.Bytes, before.Params.Bytes);
+    EXPECT_TRUE(scores.Segs.empty());
+    // The viewer still shows the signal as read.
+    EXPECT_EQ(r.File.Shown, TShownSignal::Raw);
+  }
 }
 
 TEST(SegmentInfo, ListsTheEpochTheViewerIsOn) {

@@ -1,10 +1,13 @@
 #include "sleep/file/ScoreFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "fixtures/Bytes.h"
@@ -129,6 +132,62 @@ TEST(ScoreFile, ARecordingReadsOnlyAScoreFileOfItsOwnAndChangesNothingOtherwise)
               std::vector<uint8_t>(c.bytes.begin() + 104, c.bytes.end()));
     EXPECT_EQ(std::count(held.begin() + long(count), held.end(), 9), long(held.size() - count));
   }
+}
+
+// Something is at the score file's place but cannot be read: the user may
+// have scores there, so it is refused and named, never taken for a missing
+// file that the next save may write over unasked. Nothing here waits for a
+// writer that never comes (a pipe).
+TEST(ScoreFile, WhatIsThereButCannotBeReadIsRefusedNotMissing) {
+  TTestFolder folder;
+  const std::string path = folder.File("s.psf");
+  const struct {
+    const char* what;
+    std::function<void()> place;
+    TScoreFileState state;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(path); }, TScoreFileState::Refused},
+      {"a loop of links",
+       [&] {
+         std::filesystem::create_symlink(folder.File("loop.psf"), path);
+         std::filesystem::create_symlink(path, folder.File("loop.psf"));
+       },
+       TScoreFileState::Refused},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, TScoreFileState::Refused},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(folder.File("gone.psf"), path); },
+       TScoreFileState::Missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path);
+    std::filesystem::remove(folder.File("loop.psf"));
+    c.place();
+    TScoreParams read;
+    read.Bytes[0] = 42;
+    std::vector<int8_t> held(6 + 180, 9);
+    const TScoreFileResult result = ReadRecordingScoreFile(path, 6, read, held);
+    EXPECT_EQ(result.State, c.state);
+    EXPECT_EQ(result.Problem, c.state == TScoreFileState::Refused ? "It cannot be read." : "");
+    EXPECT_FALSE(ReadScoreFile(path, read, held));
+    EXPECT_EQ(read.Bytes[0], 42);
+    EXPECT_EQ(held, std::vector<int8_t>(6 + 180, 9));
+  }
+}
+
+// Without read permission. The superuser reads every file, so this runs only
+// for an ordinary user; the rows above show the same as the superuser.
+TEST(ScoreFile, AFileWithoutReadPermissionIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may read a file without read permission";
+  TTestFolder folder;
+  const std::string path = folder.File("s.psf");
+  WriteScoreFixture(path, ScoreParamsBytes(6), {1, 2, 1, 2, 1, 2});
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  TScoreParams read;
+  std::vector<int8_t> held(6 + 180, 9);
+  const TScoreFileResult result = ReadRecordingScoreFile(path, 6, read, held);
+  EXPECT_EQ(result.State, TScoreFileState::Refused);
+  EXPECT_EQ(result.Problem, "It cannot be read.");
+  EXPECT_EQ(held, std::vector<int8_t>(6 + 180, 9));
 }
 
 TEST(ScoreFile, WritesTheStatesAskedForWithinThoseHeld) {

@@ -1,12 +1,33 @@
 #include "sleep/file/ScoreFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "common/FileCommit.h"
 #include "common/FileHandle.h"
 
 namespace {
+
+enum class TOpening { Opened, Missing, Unreadable };
+
+// Opens the file at path for reading when it is a plain file. Anything else
+// in its place (a folder, a pipe, a device) is never opened: opening a pipe
+// waits for a writer that may never come. A path with no file at all is
+// missing; one that is there but cannot be opened (no read permission, a
+// loop of links) is unreadable.
+TFileHandle OpenPlainFile(const std::string& path, TOpening& opening) {
+  struct stat entry {};
+  if (::stat(path.c_str(), &entry) != 0) {
+    opening = errno == ENOENT || errno == ENOTDIR ? TOpening::Missing : TOpening::Unreadable;
+    return nullptr;
+  }
+  TFileHandle f(S_ISREG(entry.st_mode) ? std::fopen(path.c_str(), "rb") : nullptr);
+  opening = f ? TOpening::Opened : TOpening::Unreadable;
+  return f;
+}
 
 // The file's first bytes, at most the parameter block and maxStates states,
 // into a scratch buffer, so that a read error changes nothing; false when
@@ -30,7 +51,8 @@ std::string Number(long long value) { return std::to_string(value); }
 }  // namespace
 
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states) {
-  TFileHandle f(std::fopen(path.c_str(), "rb"));
+  TOpening opening;
+  TFileHandle f = OpenPlainFile(path, opening);
   std::vector<uint8_t> bytes;
   int64_t fileSize = 0;
   if (!f || !ReadHead(f.get(), states.size(), bytes, fileSize) || bytes.size() < size_t(kScoreParamsSize))
@@ -41,11 +63,16 @@ bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<in
 
 TScoreFileResult ReadRecordingScoreFile(const std::string& path, int epochCount, TScoreParams& params,
                                         std::vector<int8_t>& states) {
-  TFileHandle f(std::fopen(path.c_str(), "rb"));
-  if (!f) return {};
+  TOpening opening;
+  TFileHandle f = OpenPlainFile(path, opening);
+  // A file that is there but cannot be read is no missing file: its scores
+  // may be the user's, so it is named and never replaced without asking.
+  if (opening == TOpening::Missing) return {};
+  static const std::string kUnreadable = "It cannot be read.";
+  if (!f) return Refused(kUnreadable);
   std::vector<uint8_t> bytes;
   int64_t fileSize = 0;
-  if (!ReadHead(f.get(), states.size(), bytes, fileSize)) return Refused("It cannot be read.");
+  if (!ReadHead(f.get(), states.size(), bytes, fileSize)) return Refused(kUnreadable);
   if (fileSize < kScoreParamsSize)
     return Refused("It holds " + Number(fileSize) + " bytes, fewer than the " + Number(kScoreParamsSize) +
                    " bytes of a score file's parameter block.");

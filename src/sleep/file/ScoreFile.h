@@ -13,12 +13,13 @@
 // then the following bytes into states from epoch 0, never more than states
 // holds. Returns false, changing nothing, when the file cannot be opened or
 // read or is shorter than its parameter block (no score file of ours is).
+// Only a plain file is opened: nothing else (a folder, a pipe) is read.
 bool ReadScoreFile(const std::string& path, TScoreParams& params, std::vector<int8_t>& states);
 
 enum class TScoreFileState {
-  Missing,  // there is no file to read
+  Missing,  // there is no file at the path
   Read,
-  Refused,  // not a score file of the recording; nothing was changed
+  Refused,  // unreadable, or not a score file of the recording; nothing was changed
 };
 
 struct TScoreFileResult {
@@ -27,10 +28,11 @@ struct TScoreFileResult {
 };
 
 // Reads the score file of a recording of epochCount epochs as ReadScoreFile
-// does, after checking that the file is one: a file shorter than the
-// parameter block, one whose block is for another epoch count, one with more
-// states than states holds (the recording's epochs and the padding after
-// them) and one holding a state other than unscored, wake and sleep are
+// does, after checking that the file is one: a file that is there but cannot
+// be read (no read permission, a folder or a pipe in its place), one shorter
+// than the parameter block, one whose block is for another epoch count, one
+// with more states than states holds (the recording's epochs and the padding
+// after them) and one holding a state other than unscored, wake and sleep are
 // refused. Fewer states than epochs are read: the viewer's saves may stop at
 // the furthest epoch scored.
 TScoreFileResult ReadRecordingScoreFile(const std::string& path, int epochCount, TScoreParams& params,

@@ -168,9 +168,13 @@ void RulePassPeaks(const std::vector<TSeg>& segs, std::vector<int8_t>& states, i
     if (Above(segs[size_t(e)].MaxOfMeans, 2.0, sleepMean)) states[size_t(e)] = kWake;
 }
 
-void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeeping keeping) {
+namespace {
+
+// AutoScore's scores, without showing the activity; false, changing nothing,
+// when an epoch holds no sample.
+bool ScoreEpochs(TScores& scores, const TPFile& file, int samplesPerSecond, TScoreKeeping keeping) {
   const int length = samplesPerSecond * file.EpochSeconds;
-  if (length < 1) return;
+  if (length < 1) return false;
   const int samples = int(std::clamp<int64_t>(file.SampleCount, 0, file.ShownLength()));
   const int n = std::clamp(file.EpochCount, 0, samples / length);
 
@@ -185,7 +189,6 @@ void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeepin
   scores.SubMinima.resize(kSubEpochCount);
   if (scores.States.size() < size_t(n)) scores.States.resize(size_t(n) + kStatePadding, kUnscored);
 
-  file.Shown = TShownSignal::Activity;
   MeasureEpochs(scores, file.RawSamples.data(), n, length);
 
   std::vector<int8_t> kept;
@@ -199,6 +202,23 @@ void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeepin
   RulePassPeaks(scores.Segs, states, n, scores.SleepMean);
   for (int e = 0; e < int(kept.size()); ++e)
     if (kept[size_t(e)] != kUnscored) states[size_t(e)] = kept[size_t(e)];
+  return true;
+}
+
+}  // namespace
+
+void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond, TScoreKeeping keeping) {
+  if (ScoreEpochs(scores, file, samplesPerSecond, keeping)) file.Shown = TShownSignal::Activity;
+}
+
+int EpochsUnlikeAutoScore(const TScores& scores, const TPFile& file, int samplesPerSecond) {
+  TScores automatic;
+  automatic.States = scores.States;
+  if (!ScoreEpochs(automatic, file, samplesPerSecond, TScoreKeeping::RescoreAll)) return 0;
+  const size_t n = std::min(size_t(automatic.Params.EpochCount()), scores.States.size());
+  int unlike = 0;
+  for (size_t e = 0; e < n; ++e) unlike += scores.States[e] != automatic.States[e];
+  return unlike;
 }
 
 TScoreFileResult ScoreLoadedRecording(TScores& scores, TPFile& file, int samplesPerSecond,

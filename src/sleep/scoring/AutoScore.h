@@ -48,6 +48,11 @@ enum class TScoreKeeping {
 void AutoScore(TScores& scores, TPFile& file, int samplesPerSecond,
                TScoreKeeping keeping = TScoreKeeping::RescoreAll);
 
+// How many of the recording's epochs hold a state other than the one
+// AutoScore would give them: the epochs corrected by hand, whether typed
+// since the load or read from the score file. Changes nothing.
+int EpochsUnlikeAutoScore(const TScores& scores, const TPFile& file, int samplesPerSecond);
+
 // What loading a recording does to its scores: a fresh parameter block and
 // all states unscored (with the padding past the last epoch), then the score
 // file's block and states when scoreFileName holds a score file of this

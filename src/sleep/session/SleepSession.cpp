@@ -20,7 +20,7 @@ TPiezoLoadResult TSleepSession::Load(const std::string& path) {
 
 TScoreFileResult TSleepSession::ReadScores() {
   const TScoreFileResult result = ScoreLoadedRecording(Scores, PFile, PiezoHeader.SamplesPerSecond, ScoreFileName);
-  HandScoredSinceLoad = HandScoresUnsaved = false;
+  HandScoresUnsaved = false;
   RefusedScoreFile = result.State == TScoreFileState::Refused ? ScoreFileName : std::string();
   Loaded = true;
   news_.Notify(TSleepNews::Scores);
@@ -33,12 +33,16 @@ bool TSleepSession::SetAnalysisRange(const TLengthParts& delay, const TLengthPar
 
 void TSleepSession::AutoScore() {
   ::AutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
-  HandScoredSinceLoad = HandScoresUnsaved = false;
+  HandScoresUnsaved = false;
   news_.Notify(TSleepNews::Scores);
 }
 
+int TSleepSession::EpochsUnlikeAutoScore() const {
+  return ::EpochsUnlikeAutoScore(Scores, PFile, PiezoHeader.SamplesPerSecond);
+}
+
 void TSleepSession::HandScored() {
-  HandScoredSinceLoad = HandScoresUnsaved = true;
+  HandScoresUnsaved = true;
   news_.Notify(TSleepNews::Scores);
 }
 

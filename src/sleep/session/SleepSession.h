@@ -42,12 +42,10 @@ class TSleepSession {
   // 1 until the raw-data viewer's first key.
   uint8_t StartFlag = 1;
   bool Loaded = false;
-  // Epochs were scored by hand since the recording was loaded, and since the
-  // score file was last written.
-  bool HandScoredSinceLoad = false;
+  // Epochs were scored by hand since the score file was last written.
   bool HandScoresUnsaved = false;
-  // The score file found at load that was not used (not a score file of the
-  // recording); never replaced without asking.
+  // The score file found at load that was not used (unreadable, or not a
+  // score file of the recording); never replaced without asking.
   std::string RefusedScoreFile;
 
   using TNewsListeners = TListenerList<TSleepNews>;
@@ -66,6 +64,9 @@ class TSleepSession {
   bool SetAnalysisRange(const TLengthParts& delay, const TLengthParts& length);
   // Every epoch scored automatically: the hand scores are gone.
   void AutoScore();
+  // How many epochs AutoScore would change: those corrected by hand, now or
+  // in an earlier sitting whose score file was read at load.
+  int EpochsUnlikeAutoScore() const;
   // The viewer scored epochs by hand.
   void HandScored();
   // Writes the parameter block and the first stateCount states to path;

@@ -20,11 +20,13 @@ bool StoreScoreFile(TSleepSession& session, const QString& fileName, int64_t sta
 
 bool SaveScoresToScoreFile(TSleepSession& session) {
   const QString scoreFile = Shown(session.ScoreFileName);
+  // Asked at a page start in the viewer, while the user types scoring keys:
+  // a stray Enter or Space keeps the file.
   if (session.ScoreFileName == session.RefusedScoreFile &&
       MessageBox("The score file " + scoreFile +
-                     " was not used when the recording was loaded, as it is not a score file of this recording. "
-                     "Replace it with the scores held now?",
-                 "Message", mbYes | mbNo) != mbYes)
+                     " was not used when the recording was loaded, as it is not a readable score file of this "
+                     "recording. Replace it with the scores held now?",
+                 "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return false;
   return StoreScoreFile(session, scoreFile, session.PFile.EpochCount);
 }

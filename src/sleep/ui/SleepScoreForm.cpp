@@ -386,13 +386,9 @@ bool TSleepScoreForm::StoreScoreFile(const QString& fileName, int64_t stateCount
   return ::StoreScoreFile(Session, fileName, stateCount);
 }
 
-bool TSleepScoreForm::SaveScoresToScoreFile() { return ::SaveScoresToScoreFile(Session); }
-
 bool TSleepScoreForm::SaveHandScores() { return ::SaveHandScores(Session); }
 
 bool TSleepScoreForm::SaveBeforeDropping() { return ::SaveBeforeDropping(Session); }
-
-void TSleepScoreForm::HandScored() { Session.HandScored(); }
 
 void TSleepScoreForm::FileSaveBitBtnClick() {
   SaveScoreFile();
@@ -400,9 +396,12 @@ void TSleepScoreForm::FileSaveBitBtnClick() {
 }
 
 void TSleepScoreForm::ScoreBitBtnClick() {
-  if (Session.HandScoredSinceLoad &&
+  const int unlike = Session.EpochsUnlikeAutoScore();
+  if (unlike > 0 &&
       MessageBox("Epochs of " + Shown(Session.PiezoShortName) +
-                     " were scored by hand. Auto Score replaces every score with the automatic one. Replace them?",
+                     " were scored by hand: the automatic scores differ in " + QString::number(unlike) +
+                     (unlike == 1 ? " epoch" : " epochs") +
+                     ". Auto Score replaces every score with the automatic one. Replace them?",
                  "Message", mbYes | mbNo, TMessageIcon::None, mbNo) != mbYes)
     return;
   AutoScore();

@@ -122,11 +122,8 @@ class TSleepScoreForm : public TForm {
   void SaveScoreFile();
   // The saves of sleep/ui/ScoreSaving.h on this window's session.
   bool StoreScoreFile(const QString& fileName, int64_t stateCount);
-  bool SaveScoresToScoreFile();
   bool SaveHandScores();
   bool SaveBeforeDropping();
-  // Epochs were scored by hand.
-  void HandScored();
 
   void FileSaveBitBtnClick();
   void ScoreBitBtnClick();

@@ -63,23 +63,22 @@ TEST_F(SleepSessionTest, HandScoreFlagsFollowTheScoresAndTheirWrites) {
   struct TStep {
     const char* What;
     std::function<void()> Do;
-    bool SinceLoad, Unsaved;
+    bool Unsaved;
   };
   const TStep steps[] = {
-      {"typed", [&] { session.HandScored(); }, true, true},
-      {"written", [&] { ASSERT_TRUE(session.WriteScores(folder.File("M1.psf"), 36)); }, true, false},
-      {"typed again", [&] { session.HandScored(); }, true, true},
-      {"not written", [&] { EXPECT_FALSE(session.WriteScores(folder.File("no folder/M1.psf"), 36)); }, true, true},
-      {"auto scored", [&] { session.AutoScore(); }, false, false},
+      {"typed", [&] { session.HandScored(); }, true},
+      {"written", [&] { ASSERT_TRUE(session.WriteScores(folder.File("M1.psf"), 36)); }, false},
+      {"typed again", [&] { session.HandScored(); }, true},
+      {"not written", [&] { EXPECT_FALSE(session.WriteScores(folder.File("no folder/M1.psf"), 36)); }, true},
+      {"auto scored", [&] { session.AutoScore(); }, false},
       {"typed, then read anew", [&] {
          session.HandScored();
          session.ReadScores();
-       }, false, false},
+       }, false},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.What);
     step.Do();
-    EXPECT_EQ(session.HandScoredSinceLoad, step.SinceLoad);
     EXPECT_EQ(session.HandScoresUnsaved, step.Unsaved);
   }
 }

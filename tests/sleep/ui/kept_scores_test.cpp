@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,29 +190,62 @@ TEST_F(KeptScoresTest, AScoreFileThatCannotBeWrittenIsReportedAndTheUserDecidesW
   EXPECT_EQ(MessageTexts(), (std::vector<QString>{cannotSave, discard}));
 }
 
+// Epochs whose scores differ from the automatic ones were corrected by hand,
+// whether typed now or read from the score file of an earlier sitting.
 TEST_F(KeptScoresTest, AutoScoreAsksBeforeReplacingEpochsScoredByHand) {
-  OpenRecording(WriteRecording("M1.piz"));
-  OpenViewer();
-  Type('1', 20);
-  EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  5.6");  // wake % of the first hour
-  const QString question =
-      "Epochs of M1.piz were scored by hand. Auto Score replaces every score with the automatic one. Replace them?";
+  const auto question = [](const char* differing) {
+    return "Epochs of M1.piz were scored by hand: the automatic scores differ in " + QString(differing) +
+           ". Auto Score replaces every score with the automatic one. Replace them?";
+  };
+  const struct {
+    const char* way;
+    char key;
+    int typed;
+    bool earlierSitting;      // saved, and the recording opened anew
+    const char* wakePercent;  // of the first hour, with the typed scores
+    QString asked;            // empty: nothing is asked
+  } cases[] = {
+      {"typed since the load", '1', 20, false, "  5.6", question("20 epochs")},
+      {"typed in an earlier sitting", '1', 1, true, "  0.3", question("1 epoch")},
+      {"typed as the automatic scores", '2', 20, false, "  0.0", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    StartAgain();
+    std::filesystem::remove(folder.File("M1.PIZ.psf"));
+    const QString path = WriteRecording("M1.piz");
+    OpenRecording(path);
+    OpenViewer();
+    Type(c.key, c.typed);
+    if (c.earlierSitting) {
+      SleepDataForm->close();
+      StartAgain();
+      OpenRecording(path);
+    }
+    const std::vector<int8_t> typed = Joined(Repeated(c.typed, c.key == '1' ? kWake : kSleep),
+                                             Repeated(kEpochs - c.typed, kSleep));
+    ASSERT_EQ(States(), typed);
+    EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), c.wakePercent);
+    dialogs.Messages.clear();
 
-  dialogs.AnswerMessage(mbNo);
-  ClickAsUser(SleepScoreForm->ScoreBitBtn);
-  ASSERT_EQ(MessageTexts(), std::vector<QString>{question});
-  EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
-  EXPECT_EQ(dialogs.Messages[0].DefaultButton, mbNo);
-  EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  5.6");
-  EXPECT_EQ(States(), Joined(Repeated(20, kWake), Repeated(kEpochs - 20, kSleep)));
-
-  dialogs.AnswerMessage(mbYes);
-  ClickAsUser(SleepScoreForm->ScoreBitBtn);
-  EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  0.0");
-  EXPECT_EQ(States(), Repeated(kEpochs, kSleep));
-  // The hand scores are gone: nothing more to ask about.
-  ClickAsUser(SleepScoreForm->ScoreBitBtn);
-  EXPECT_EQ(dialogs.Messages.size(), 2u);
+    if (!c.asked.isEmpty()) {
+      // A stray Enter keeps the scores, as No does.
+      ClickAsUser(SleepScoreForm->ScoreBitBtn);
+      ASSERT_EQ(MessageTexts(), std::vector<QString>{c.asked});
+      EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
+      EXPECT_EQ(dialogs.Messages[0].DefaultButton, mbNo);
+      EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), c.wakePercent);
+      EXPECT_EQ(States(), typed);
+      dialogs.AnswerMessage(mbYes);
+    }
+    ClickAsUser(SleepScoreForm->ScoreBitBtn);
+    EXPECT_EQ(SleepScoreForm->SummarySG->Cell(3, 1), "  0.0");
+    EXPECT_EQ(States(), Repeated(kEpochs, kSleep));
+    // The hand scores are gone: nothing more to ask about.
+    dialogs.Messages.clear();
+    ClickAsUser(SleepScoreForm->ScoreBitBtn);
+    EXPECT_TRUE(dialogs.Messages.empty());
+  }
 }
 
 TEST_F(KeptScoresTest, SavingWhereOpeningTheRecordingWillNotLookIsSaidFirst) {
@@ -276,14 +310,16 @@ TEST_F(KeptScoresTest, ABrokenScoreFileIsReportedIgnoredAndReplacedOnlyWhenTheUs
     EXPECT_EQ(States(), Repeated(kEpochs, kSleep));
     EXPECT_EQ(SleepScoreForm->SummarySG->Cell(4, 1), "100.0");
 
-    // The viewer's save at the next page asks; No leaves the file as it was.
+    // The viewer's save at the next page asks while the user types: a stray
+    // Enter or Space answers No and leaves the file as it was.
     dialogs.Messages.clear();
     OpenViewer();
-    dialogs.AnswerMessage(mbNo);
     Type('1', 120);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_TRUE(dialogs.Messages[0].Text.startsWith("The score file " + QString::fromStdString(scoreFile) +
                                                     " was not used when the recording was loaded"));
+    EXPECT_EQ(dialogs.Messages[0].Buttons, mbYes | mbNo);
+    EXPECT_EQ(dialogs.Messages[0].DefaultButton, mbNo);
     EXPECT_EQ(FileBytes(scoreFile), c.bytes);
 
     // Closing the viewer asks again; Yes writes the scores there.
@@ -293,6 +329,54 @@ TEST_F(KeptScoresTest, ABrokenScoreFileIsReportedIgnoredAndReplacedOnlyWhenTheUs
     const auto& params = SleepScoreForm->Scores.Params.Bytes;
     EXPECT_EQ(FileBytes(scoreFile), ScoreFileBytes(std::vector<uint8_t>(params.begin(), params.end()),
                                                    Joined(Repeated(120, kWake), Repeated(kEpochs - 120, kSleep))));
+  }
+}
+
+// Something in the score file's place that cannot be read may hold the
+// user's scores: it is named at open, and kept until the user agrees. (A file
+// without read permission is one too; the superuser, who may run these
+// tests, reads it all the same, so the score file's own tests show that.)
+TEST_F(KeptScoresTest, AScoreFileThatCannotBeReadIsNamedAndKept) {
+  const std::string scoreFile = folder.File("M1.PIZ.psf");
+  const std::string elsewhere = folder.File("elsewhere.psf");
+  using std::filesystem::file_type;
+  const struct {
+    const char* what;
+    std::function<void()> place;
+    file_type kept;
+  } cases[] = {
+      {"a loop of links",
+       [&] {
+         std::filesystem::create_symlink(elsewhere, scoreFile);
+         std::filesystem::create_symlink(scoreFile, elsewhere);
+       },
+       file_type::symlink},
+      {"a folder", [&] { std::filesystem::create_directory(scoreFile); }, file_type::directory},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(scoreFile.c_str(), 0600), 0); }, file_type::fifo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAgain();
+    dialogs.Messages.clear();
+    std::filesystem::remove(scoreFile);
+    std::filesystem::remove(elsewhere);
+    const QString path = WriteRecording("M1.piz");
+    c.place();
+    OpenRecording(path);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"The score file " + QString::fromStdString(scoreFile) +
+                                                   " is not used; the automatic scores stand.\nIt cannot be read."});
+    EXPECT_EQ(States(), Repeated(kEpochs, kSleep));
+
+    dialogs.Messages.clear();
+    OpenViewer();
+    Type('1', 120);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "The score file " + QString::fromStdString(scoreFile) +
+                                            " was not used when the recording was loaded, as it is not a readable "
+                                            "score file of this recording. Replace it with the scores held now?");
+    EXPECT_EQ(dialogs.Messages[0].DefaultButton, mbNo);
+    EXPECT_EQ(std::filesystem::symlink_status(scoreFile).type(), c.kept);
+    EXPECT_EQ(States(), Joined(Repeated(120, kWake), Repeated(kEpochs - 120, kSleep)));
   }
 }
 

@@ -271,9 +271,14 @@ TEST_F(SleepScoreFormTest, ReopeningKeepsSavedScoresAndAutoScoreReplacesThem) {
   EXPECT_EQ(Row(1), (TRow{"1", "0", "22:30", "100.0", "  0.0", "Yes"}));
   EXPECT_EQ(Row(2), (TRow{"2", "1", "23:30", "  0.0", "100.0", "Yes"}));
 
+  // The corrections read back are the user's: Auto Score asks first.
+  dialogs.AnswerMessage(mbYes);
   ClickAsUser(form->ScoreBitBtn);
   EXPECT_EQ(Row(1), (TRow{"1", "0", "22:30", "  0.0", "100.0", "Yes"}));
-  EXPECT_TRUE(dialogs.Messages.empty());
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(dialogs.Messages[0].Text.startsWith(
+      "Epochs of M5.piz were scored by hand: the automatic scores differ in 360 epochs."))
+      << dialogs.Messages[0].Text.toStdString();
 }
 
 TEST_F(SleepScoreFormTest, ARefusedFileIsReportedAndTheLoadedRecordingStays) {
