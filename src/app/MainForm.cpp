@@ -15,6 +15,7 @@
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/Timer.h"
+#include "sleep/file/PiezoHeader.h"
 #include "sleep/file/PiezoProbe.h"
 #include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
@@ -198,14 +199,14 @@ bool TMainForm::OpenPiezoRecording(const QString& fileName) {
     return false;
   }
   if (!probe.HeaderRead) return true;
-  if (probe.Version == 0x10000 || probe.Version == 0x10001) {
+  if (probe.Version == kPiezoVersionShort || probe.Version == kPiezoVersionFull) {
     const bool loaded = SleepScoreForm->OpenPiezoFile(fileName);
     TestFlags[1] = 1;
     ProtocolCode = "SLEP";
     if (loaded) SleepScoreForm->ShowForm();
     return loaded;
   }
-  if (probe.Version == 0x10002 && probe.Type == 'L') {
+  if (probe.Version == kPiezoVersionTyped && probe.Type == 'L') {
     piezoLoaded_ = SleepScoreForm->OpenPiezoFile(fileName);
     PiezoTimer->SetEnabled(true);
     return piezoLoaded_;
@@ -282,6 +283,7 @@ void TMainForm::DrinkingBitBtnClick() {
 
 void TMainForm::CircadianBitBtnClick() {
   CircadianForm->ShowForm();
+  SharedOpenDialog().Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {
     CircadianForm->CalculatedMode = 1;
     CircadianForm->BinLocomotionData();
@@ -358,6 +360,7 @@ void TMainForm::FearConditioningBitBtnClick() {
   TestFlags[14] = 1;
   FreezForm->ShowForm();
   FreezForm->SetupFreezeTable();
+  SharedOpenDialog().Filter = irFirst;
 }
 
 void TMainForm::SocialBitBtnClick() {
