@@ -7,9 +7,6 @@
 #include "sleep/file/PFile.h"
 #include "sleep/file/PiezoHeader.h"
 
-// Widest sampling rate a piezo recording may declare.
-inline constexpr int32_t kMaxPiezoRate = 10000;
-
 // The message for a file that cannot be opened at all.
 inline constexpr const char* kCannotOpenPiezoFile = "Cannot open piezo file.";
 
