@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -78,7 +79,7 @@ class SleepScoreFormTest : public ::testing::Test {
     // The recording has no .ira partner: the locomotion window says so, and
     // the piezo recording is loaded all the same.
     ASSERT_EQ(dialogs.Messages.size(), 1 + laterMessages);
-    EXPECT_EQ(dialogs.Messages[0].Text, "Cannnot Open IR File");
+    EXPECT_EQ(dialogs.Messages[0].Text, QFileInfo(path).completeBaseName() + ".ira: Cannnot Open IR File.");
     dialogs.Messages.erase(dialogs.Messages.begin());
     ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
     MainForm->PiezoTimerTimer();
