@@ -35,7 +35,7 @@ struct TPiezoHeader {
   uint16_t Word = 0;
   std::string Subject, Researcher, Experiment;
   std::string LongText;
-  int32_t Value = 0;
+  int32_t Value = 0;  // the session's length in seconds where the recorder stored it
   std::string ShortText;
 };
 
