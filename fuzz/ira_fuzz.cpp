@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TIRResult<TIRLoaded> opened = OpenIRRecording(before.Subject, path, kMouseBeamGeometry);
   FuzzCheck(probe.Ok() == opened.Ok(), "the probe and the reader agree");
   if (!opened.Ok()) {
-    FuzzCheck(!opened.Message.empty(), "a refusal says why");
+    FuzzCheck(opened.Message.rfind("input.ira: ", 0) == 0 && opened.Message.size() > 11,
+              "a refusal names the file and says why");
+    FuzzCheck(opened.Message == probe.Message, "the probe and the reader word it alike");
     FuzzCheck(before.Unchanged(), "a refused file leaves the loaded recording");
     return 0;
   }

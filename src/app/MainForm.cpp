@@ -15,6 +15,7 @@
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/Timer.h"
+#include "sleep/file/PiezoHeader.h"
 #include "sleep/file/PiezoProbe.h"
 #include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
@@ -65,8 +66,8 @@ TPiezoProbe ProbePiezo(const QString& fileName) { return ProbePiezoFile(QFile::e
 TPiezoOpening PiezoOpening(const TPiezoProbe& probe) {
   if (!probe.Problem.empty()) return TPiezoOpening::Broken;
   if (!probe.HeaderRead) return TPiezoOpening::PassOver;
-  if (probe.Version == 0x10000 || probe.Version == 0x10001) return TPiezoOpening::LoadAndShow;
-  if (probe.Version == 0x10002 && probe.Type == 'L') return TPiezoOpening::LoadForTimer;
+  if (probe.Version == kPiezoVersionShort || probe.Version == kPiezoVersionFull) return TPiezoOpening::LoadAndShow;
+  if (probe.Version == kPiezoVersionTyped && probe.Type == 'L') return TPiezoOpening::LoadForTimer;
   return TPiezoOpening::PassOver;
 }
 
@@ -294,6 +295,7 @@ void TMainForm::DrinkingBitBtnClick() {
 
 void TMainForm::CircadianBitBtnClick() {
   CircadianForm->ShowForm();
+  SharedOpenDialog().Filter = irFirst;
   if (IRForm->IsRecordingLoaded()) {
     CircadianForm->CalculatedMode = 1;
     CircadianForm->BinLocomotionData();
@@ -370,6 +372,7 @@ void TMainForm::FearConditioningBitBtnClick() {
   TestFlags[14] = 1;
   FreezForm->ShowForm();
   FreezForm->SetupFreezeTable();
+  SharedOpenDialog().Filter = irFirst;
 }
 
 void TMainForm::SocialBitBtnClick() {

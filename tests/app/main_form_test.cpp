@@ -211,8 +211,8 @@ const TButtonCase buttonCases[] = {
     {"SleepWakeBitBtn", false, {1}, "SLEP", piezoFirst, ".piz", "SleepScoreForm", Shown, {}},
     {"DrinkingBitBtn", false, {2}, "LICK", stmFirst, ".stm", "LickForm", MadeVisible, {}},
     {"FeedingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
-    {"CircadianBitBtn", false, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown, {}},
-    {"CircadianBitBtn", true, {}, nullptr, nullptr, nullptr, "CircadianForm", Shown,
+    {"CircadianBitBtn", false, {}, nullptr, irFirst, nullptr, "CircadianForm", Shown, {}},
+    {"CircadianBitBtn", true, {}, nullptr, irFirst, nullptr, "CircadianForm", Shown,
      {"BinLocomotionData mode=1"}},
     {"CoordinationBitBtn", false, {4}, "ROTA", rotorFirst, ".rot", "RotorForm", Shown, {}},
     {"FootFaultBitBtn", false, {5}, "FTDP", eventFirst, ".evt", "FootForm", MadeVisible, {}},
@@ -228,7 +228,7 @@ const TButtonCase buttonCases[] = {
     {"PassiveAvoidanceBitBtn", true, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", Shown,
      {"SetLightDarkMode", "ShowLightDarkResults"}},
     {"ActiveAvoidanceBitBtn", false, {13}, nullptr, irFirst, nullptr, nullptr, None, {}},
-    {"FearConditioningBitBtn", false, {14}, nullptr, nullptr, nullptr, "FreezForm", Shown,
+    {"FearConditioningBitBtn", false, {14}, nullptr, irFirst, nullptr, "FreezForm", Shown,
      {"SetupFreezeTable"}},
     {"SocialBitBtn", false, {15}, nullptr, irFirst, nullptr, nullptr, None, {}},
 };
@@ -423,15 +423,25 @@ TEST_F(OpenTest, EventFilesGoToTheirWindowsByExtensionInsteadOfThePair) {
 }
 
 // After a test's button the open dialog offers that test's own files first, so
-// that the name of one of them, typed or picked, is accepted at once.
+// that the name of one of them, typed or picked, is accepted at once. Every
+// enabled test button with an action, each beam test after another test's
+// button, so that none of them can pass on the list its predecessor left.
 TEST_F(OpenTest, TheOpenDialogStartsAtTheChosenTestsFileType) {
   const struct {
     QPushButton* button;
     const char* file;
   } cases[] = {
-      {MainForm->LocomotionBitBtn, "rat.ira"},        {MainForm->SleepWakeBitBtn, "rat.piz"},
-      {MainForm->DrinkingBitBtn, "water-lick.stm"},   {MainForm->CoordinationBitBtn, "rod.rot"},
-      {MainForm->FootFaultBitBtn, "grid.evt"},        {MainForm->TailSuspensionBitBtn, "hang.sgg"},
+      {MainForm->LocomotionBitBtn, "rat.ira"},
+      {MainForm->SleepWakeBitBtn, "rat.piz"},
+      {MainForm->SocialBitBtn, "social.ira"},
+      {MainForm->DrinkingBitBtn, "water-lick.stm"},
+      {MainForm->LightDarkBitBtn, "light-dark.ira"},
+      {MainForm->CoordinationBitBtn, "rod.rot"},
+      {MainForm->PassiveAvoidanceBitBtn, "avoid.ira"},
+      {MainForm->FootFaultBitBtn, "grid.evt"},
+      {MainForm->CircadianBitBtn, "circadian.ira"},
+      {MainForm->TailSuspensionBitBtn, "hang.sgg"},
+      {MainForm->FearConditioningBitBtn, "fear-conditioning.ira"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

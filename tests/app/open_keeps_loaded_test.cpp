@@ -83,7 +83,7 @@ TEST_F(OpenKeepsLoadedTest, HandScoresTheUserKeepsStopTheWholeOpen) {
   ASSERT_EQ(SleepScoreForm->FileSG->Cell(1, 1), "first.piz");
   ASSERT_TRUE(dialogs.Messages.empty());
   const TShown first = Shown();
-  SleepScoreForm->HandScored();
+  SleepScoreForm->Session.HandScored();
   SleepScoreForm->Session.ScoreFileName = (dir.path() + "/no such folder/first.psf").toStdString();
 
   dialogs.AnswerMessage(mbOk);

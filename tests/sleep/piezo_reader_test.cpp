@@ -354,3 +354,66 @@ TEST(PiezoReader, ANewRecordingShowsItsSamplesWhateverTheOneBeforeShowed) {
     EXPECT_TRUE(std::all_of(shown.begin() + 6, shown.end(), [](float v) { return v == 0.0f; }));
   }
 }
+
+namespace {
+
+// A minute at 10 samples per second whose header gives its length.
+TPiezoFixture MinuteWithLength(int32_t version) {
+  TPiezoFixture f;
+  f.Version = version;
+  f.Rate = 10;
+  f.Samples = Ramp(600);
+  f.Value = 60;
+  return f;
+}
+
+}  // namespace
+
+// A file cut before the length its header gives loads as the shorter
+// recording it holds, and says once how much of it is there; a whole file,
+// and one whose header gives no length, load without a word.
+TEST(PiezoReader, AFileCutShortOfItsHeadersLengthSaysHowMuchIsThere) {
+  TTestFolder folder;
+  const auto cut = [](int32_t version, size_t samples) {
+    TPiezoFixture f = MinuteWithLength(version);
+    f.Samples.resize(samples);
+    return f;
+  };
+  const struct {
+    const char* what;
+    TPiezoFixture fixture;
+    const char* notice;
+  } cases[] = {
+      {"whole", MinuteWithLength(0x10002), ""},
+      {"whole, version 0x10001", MinuteWithLength(0x10001), ""},
+      {"longer than its header gives", [] {
+         TPiezoFixture f = MinuteWithLength(0x10002);
+         f.Value = 30;
+         return f;
+       }(), ""},
+      {"no length given", [&] {
+         TPiezoFixture f = cut(0x10002, 250);
+         f.Value = 0;
+         return f;
+       }(), ""},
+      {"a negative length", [&] {
+         TPiezoFixture f = cut(0x10002, 250);
+         f.Value = -60;
+         return f;
+       }(), ""},
+      {"cut at 25 s", cut(0x10002, 250), "rec.piz: the file ends after 25 of the 60 seconds its header gives."},
+      {"cut at 25 s, version 0x10001", cut(0x10001, 250),
+       "rec.piz: the file ends after 25 of the 60 seconds its header gives."},
+      {"cut in the last second", cut(0x10002, 599), "rec.piz: the file ends after 59 of the 60 seconds its header gives."},
+      {"cut to nothing", cut(0x10002, 0), "rec.piz: the file ends after 0 of the 60 seconds its header gives."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TLoaded loaded = WriteAndLoad(folder.File("rec.piz"), c.fixture);
+    ASSERT_TRUE(loaded.Result.Loaded) << loaded.Result.Message;
+    EXPECT_EQ(loaded.Result.Notice, c.notice);
+    // What is there loads as ever: the samples the file holds.
+    EXPECT_EQ(loaded.File.SampleCount, int(c.fixture.Samples.size()));
+    EXPECT_EQ(loaded.File.RecordingSeconds, int(c.fixture.Samples.size()) / 10);
+  }
+}

@@ -3,23 +3,16 @@
 #include <cstdint>
 
 #include "common/HeaderFields.h"
+#include "common/RecordingKind.h"
 
 // The event recordings' file family (.stm, .evt, .rot, .sgg): a 12-byte lead
 // block, a 500-byte header laid out like the full piezo header, then the
-// body from byte 512. docs/file-formats.md describes it.
+// body from byte 512. docs/file-formats.md describes it. The version and
+// the type codes are in common/RecordingKind.h, where other readers see them.
 
-inline constexpr int32_t kEventFileVersion = 0x10001;
 inline constexpr int kEventLeadBlockSize = kLeadBlockSize;
 inline constexpr int32_t kEventHeaderSize = kFullHeaderSize;
 inline constexpr int kEventBodyOffset = kEventLeadBlockSize + kEventHeaderSize;  // 512
-
-// The header's type code (file byte 12) names the kind of recording.
-enum class TEventFileType : char {
-  Stimulation = 'S',     // water lick (.stm)
-  FootFault = 'F',       // foot fault (.evt)
-  RotorRod = 'R',        // rotarod (.rot)
-  TailSuspension = 'T',  // tail suspension (.sgg)
-};
 
 // Field offsets from the start of the file.
 namespace EventFileOffset {

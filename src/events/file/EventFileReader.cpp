@@ -59,16 +59,6 @@ std::string HeaderProblem(const TEventFileHeader& header, TEventFileType type) {
 
 }  // namespace
 
-std::string EventFileTypeName(char type) {
-  switch (TEventFileType(type)) {
-    case TEventFileType::Stimulation: return "water lick";
-    case TEventFileType::FootFault: return "foot fault";
-    case TEventFileType::RotorRod: return "rotor rod";
-    case TEventFileType::TailSuspension: return "tail suspension";
-  }
-  return {};
-}
-
 TEventReadResult EventFileProblem(TEventReadProblem problem, const std::string& path, const std::string& what) {
   return {problem, FileNamePart(path) + ": " + what + "."};
 }

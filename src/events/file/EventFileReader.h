@@ -27,9 +27,6 @@ struct TEventFile {
   int64_t FileSize = 0;
 };
 
-// The kind's name in messages ("water lick", "foot fault", ...).
-std::string EventFileTypeName(char type);
-
 // A refusal naming the file: "<file name>: <what>".
 TEventReadResult EventFileProblem(TEventReadProblem problem, const std::string& path, const std::string& what);
 

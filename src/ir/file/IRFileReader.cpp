@@ -9,6 +9,7 @@
 #include "common/FileName.h"
 #include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
+#include "common/RecordingKind.h"
 #include "ir/file/RecordingTimes.h"
 
 namespace {
@@ -25,21 +26,33 @@ std::string Format(const char* format, Args... args) {
   return text;
 }
 
-// A refusal naming the file, as the other readers word theirs.
+// A refusal naming the file, as the other readers word theirs. A folder
+// given with a trailing slash has no name part: the whole path names it.
 template <typename T>
 TIRResult<T> Refuse(TIRFileError error, const std::string& path, const std::string& what) {
+  const std::string name = FileNamePart(path);
   TIRResult<T> r;
   r.Error = error;
-  r.Message = FileNamePart(path) + ": " + what + ".";
+  r.Message = (name.empty() ? path : name) + ": " + what + ".";
   return r;
 }
 
+// The locomotion window's own words, named: opening a lone .piz tries its
+// .ira partner first, and the user has to see which file is missing.
 template <typename T>
-TIRResult<T> CannotOpen() {
-  TIRResult<T> r;
-  r.Error = TIRFileError::CannotOpen;
-  r.Message = "Cannnot Open IR File";
-  return r;
+TIRResult<T> CannotOpen(const std::string& path) {
+  return Refuse<T>(TIRFileError::CannotOpen, path, "Cannnot Open IR File");
+}
+
+// A lead block or header that no beam recording has: the refusal says what
+// the file is when its bytes plainly say so (a piezo or event recording given
+// the .ira extension), and otherwise that it is not a beam recording and why.
+template <typename T>
+TIRResult<T> NotABeamRecording(TIRFileError error, const std::string& path, const uint8_t* bytes, int64_t available,
+                               const std::string& why) {
+  const std::string kind = RecordingKindOf(bytes, size_t(available));
+  return Refuse<T>(error, path,
+                   kind.empty() ? "it is not a beam recording (" + why + ")" : "it is " + kind + ", not a beam recording");
 }
 
 template <size_t N>
@@ -69,16 +82,16 @@ struct TProblem {
 TProblem HeaderProblem(const IRFileHeader& h, const uint8_t* protocol, int32_t rate, int32_t bits) {
   const bool old = protocol == nullptr;
   if (!old && !IsProtocolText(protocol))
-    return {TIRFileError::BadProtocol, Format("the protocol code (bytes %02X %02X %02X %02X) is not text",
+    return {TIRFileError::BadProtocol, Format("the protocol code is not text: bytes %02X %02X %02X %02X",
                                               protocol[0], protocol[1], protocol[2], protocol[3])};
   if (old ? rate < 1 : rate != kCurrentRecordRate)
     return {TIRFileError::BadRecordRate,
             old ? Format("%d records per second", rate)
-                : Format("%d records per second (expected %d)", rate, kCurrentRecordRate)};
-  if (bits != 32) return {TIRFileError::BadBitsPerRecord, Format("%d bits per record (expected 32)", bits)};
+                : Format("%d records per second, expected %d", rate, kCurrentRecordRate)};
+  if (bits != 32) return {TIRFileError::BadBitsPerRecord, Format("%d bits per record, expected 32", bits)};
   if (h.XBeamCount == 0 && h.YBeamCount == 0) return {TIRFileError::NoBeams, "no floor beams"};
   if (h.XBeamCount > kMostBeamsInARow || h.YBeamCount > kMostBeamsInARow)
-    return {TIRFileError::TooManyBeams, Format("%d X and %d Y beams (a row holds at most %d)", int(h.XBeamCount),
+    return {TIRFileError::TooManyBeams, Format("%d X and %d Y beams, a row holds at most %d", int(h.XBeamCount),
                                                int(h.YBeamCount), kMostBeamsInARow)};
   if (!ValidRecordingStart(h))
     return {TIRFileError::BadStartTime,
@@ -123,15 +136,15 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const std::string& path, const uint8_t
     headerBytes = kIRFullHeaderBytes;
     info.RecordOffset = kIRLeadBlockBytes + kIRFullHeaderBytes;
   } else {
-    return Refuse<TIRFileInfo>(TIRFileError::UnknownVersion, path,
-                               Format("unknown IR file version 0x%X", unsigned(info.Version)));
+    return NotABeamRecording<TIRFileInfo>(TIRFileError::UnknownVersion, path, bytes, available,
+                                          Format("unknown version 0x%X", unsigned(info.Version)));
   }
   const bool old = headerBytes == kIROldHeaderBytes;
   // An old file has no lead block: its third word belongs to the header.
   if (!old && info.IdBlock[2] != uint32_t(headerBytes))
-    return Refuse<TIRFileInfo>(TIRFileError::BadHeaderSize, path,
-                               Format("header size %u for version 0x%X (expected %d)", unsigned(info.IdBlock[2]),
-                                      unsigned(info.Version), headerBytes));
+    return NotABeamRecording<TIRFileInfo>(TIRFileError::BadHeaderSize, path, bytes, available,
+                                          Format("header size %u for version 0x%X, expected %d",
+                                                 unsigned(info.IdBlock[2]), unsigned(info.Version), headerBytes));
   if (available < info.RecordOffset)
     return Refuse<TIRFileInfo>(TIRFileError::TooShort, path,
                                Format("%lld bytes are too short for the header (%lld bytes)", (long long)size,
@@ -155,7 +168,11 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const std::string& path, const uint8_t
   const IRFileHeader& h = info.Header;
   const TProblem problem = old ? HeaderProblem(h, nullptr, h.RecordRate, h.BitsPerRecord)
                                : HeaderProblem(h, header, ReadI32(header + 4), ReadU16(header + 14));
-  if (problem.Error != TIRFileError::None) return Refuse<TIRFileInfo>(problem.Error, path, problem.What);
+  // A start that names no real date or time is a damaged beam recording's
+  // header; the other problems are no beam recording's.
+  if (problem.Error == TIRFileError::BadStartTime) return Refuse<TIRFileInfo>(problem.Error, path, problem.What);
+  if (problem.Error != TIRFileError::None)
+    return NotABeamRecording<TIRFileInfo>(problem.Error, path, bytes, available, problem.What);
   const int64_t recordBytes = size - info.RecordOffset;
   if (const TProblem records = RecordAreaProblem(recordBytes); records.Error != TIRFileError::None)
     return Refuse<TIRFileInfo>(records.Error, path, records.What);
@@ -169,9 +186,9 @@ TIRResult<TIRFileInfo> ParseLeadAndHeader(const std::string& path, const uint8_t
 TIRResult<TIRFileInfo> OpenAndParse(const std::string& path, std::ifstream& in) {
   // A folder, pipe or device is no recording; a pipe could block the open.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return CannotOpen<TIRFileInfo>();
+  if (!std::filesystem::is_regular_file(path, ec)) return CannotOpen<TIRFileInfo>(path);
   in.open(path, std::ios::binary);
-  if (!in) return CannotOpen<TIRFileInfo>();
+  if (!in) return CannotOpen<TIRFileInfo>(path);
   in.seekg(0, std::ios::end);
   const int64_t size = int64_t(in.tellg());
   in.seekg(0, std::ios::beg);

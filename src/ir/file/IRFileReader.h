@@ -9,8 +9,8 @@
 #include "ir/model/Record.h"
 
 // Why a file was refused. CannotOpen is the file system's refusal (the
-// locomotion window's "Cannnot Open IR File"); the others mean the bytes are
-// not an infrared recording's.
+// locomotion window's "Cannnot Open IR File", named); the others mean the
+// bytes are not an infrared recording's.
 enum class TIRFileError {
   None,
   CannotOpen,
@@ -54,8 +54,8 @@ struct TIRRecording {
 template <typename T>
 struct TIRResult {
   TIRFileError Error = TIRFileError::None;
-  // "<file name>: <what is wrong>." ("Cannnot Open IR File" when the file
-  // cannot be opened); empty on success.
+  // "<file name>: <what is wrong>." ("<file name>: Cannnot Open IR File."
+  // when the file cannot be opened); empty on success.
   std::string Message;
   T Value{};
   bool Ok() const { return Error == TIRFileError::None; }
@@ -67,7 +67,10 @@ struct TIRResult {
 // per second (any positive rate in an old header), other than 32 bits per
 // record, no floor beams or more than 8 in a row, an invalid start, and a
 // record area that is empty, not whole 4-byte records, or too large. So
-// another kind of file renamed .ira is refused rather than analysed.
+// another kind of file renamed .ira is refused rather than analysed, and a
+// lead block or header that no beam recording has is refused with what the
+// file is, when its bytes say it is a piezo or event recording, or else with
+// "it is not a beam recording" and why.
 
 // Reads only the lead block and header (the group window's header probe).
 TIRResult<TIRFileInfo> ProbeIRFile(const std::string& path);

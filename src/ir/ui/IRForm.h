@@ -227,9 +227,6 @@ class TIRForm : public TForm {
   // delay seconds after the animal's first move to end seconds. Runs no
   // analysis; false when the file was refused (the previous recording stays).
   bool LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, int32_t endSeconds);
-  // A recording's length in whole seconds; 0 (after a message) when the file
-  // cannot be read.
-  int32_t ProbeIRFileLength(const QString& fileName);
 
   virtual void RunAnalysis();
   // Runs an analysis that RunAnalysis accepted and refreshes every result.

@@ -44,24 +44,12 @@ QString TIRForm::IRBaseName() const { return BaseNameOf(IRFileName()); }
 void TIRForm::OpenIRFile(const QString& fileName) {
   const TBusyCursor busy;
   const TIRResult<TIRLoaded> opened = Session.Open(LocalPath(fileName), SpeciesGeometry(Species()).Beams);
-  if (!opened.Ok())
-    MessageBox(opened.Error == TIRFileError::CannotOpen ? QString("Cannnot Open IR File")
-                                                        : QString::fromStdString(opened.Message),
-               "Message");
+  if (!opened.Ok()) MessageBox(QString::fromStdString(opened.Message), "Message");
 }
 
 bool TIRForm::LoadIRFileForGroup(const QString& fileName, int32_t delaySeconds, int32_t endSeconds) {
   return Session.LoadForGroup(LocalPath(fileName), SpeciesGeometry(Species()).Beams, delaySeconds, endSeconds)
       .Ok();
-}
-
-int32_t TIRForm::ProbeIRFileLength(const QString& fileName) {
-  const TIRResult<TIRFileInfo> probe = ProbeIRFile(LocalPath(fileName));
-  if (probe.Ok()) return probe.Value.RecordingSeconds;
-  MessageBox(probe.Error == TIRFileError::CannotOpen ? QString("Cannot open file")
-                                                     : QString::fromStdString(probe.Message),
-             "Error message");
-  return 0;
 }
 
 void TIRForm::CloseIRFile() { Session.Close(); }

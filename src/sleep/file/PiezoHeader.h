@@ -5,16 +5,11 @@
 #include <string>
 
 #include "common/HeaderFields.h"
+#include "common/RecordingKind.h"
 
-// Version words of the piezo recording format (second word of the lead block).
-inline constexpr int32_t kPiezoVersionOld = 100;
-inline constexpr int32_t kPiezoVersionShort = 0x10000;
-inline constexpr int32_t kPiezoVersionFull = 0x10001;
-inline constexpr int32_t kPiezoVersionTyped = 0x10002;
-
+// The version words of the piezo recording format (second word of the lead
+// block) and its header sizes are in common/RecordingKind.h.
 inline constexpr int kPiezoLeadBlockSize = kLeadBlockSize;
-inline constexpr int kPiezoOldHeaderSize = 36;     // lead block included
-inline constexpr int kPiezoShortHeaderSize = 40;   // after the lead block
 inline constexpr int kPiezoFullHeaderSize = kFullHeaderSize;  // after the lead block
 
 // Offset of the first sample for a version word, or 0 for a version this
@@ -40,7 +35,7 @@ struct TPiezoHeader {
   uint16_t Word = 0;
   std::string Subject, Researcher, Experiment;
   std::string LongText;
-  int32_t Value = 0;
+  int32_t Value = 0;  // the session's length in seconds where the recorder stored it
   std::string ShortText;
 };
 

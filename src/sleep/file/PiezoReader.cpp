@@ -10,6 +10,7 @@
 
 #include "common/DayDateTime.h"
 #include "common/FileHandle.h"
+#include "common/FileName.h"
 #include "common/HeaderFields.h"
 #include "common/LargeBuffer.h"
 #include "common/LittleEndian.h"
@@ -58,6 +59,18 @@ bool ReadSamples(std::FILE* f, int64_t offset, int bytesPerSample, int64_t count
     done += n;
   }
   return true;
+}
+
+// A full header may give the session's length in seconds (0 when the
+// recorder did not store it). A file that holds fewer samples than that was
+// cut: it loads as the shorter recording it is, and the user is told once
+// how much of it is there.
+std::string CutShortNotice(const std::string& path, const TPiezoHeader& header, int64_t sampleCount) {
+  if (header.Value <= 0 || sampleCount >= int64_t(header.Value) * header.SamplesPerSecond) return {};
+  char text[160];
+  std::snprintf(text, sizeof text, ": the file ends after %lld of the %d seconds its header gives.",
+                static_cast<long long>(sampleCount / header.SamplesPerSecond), header.Value);
+  return FileNamePart(path) + text;
 }
 
 void SetStart(const TPiezoHeader& header, TPFile& file) {
@@ -129,5 +142,5 @@ TPiezoLoadResult TPiezoReader::Load(const std::string& path, TPiezoHeader& heade
   SetStart(parsed, file);
   file.RawSamples.swap(samples);
   file.CopySamples();
-  return {true, ""};
+  return {true, "", CutShortNotice(path, parsed, sampleCount)};
 }

@@ -7,15 +7,15 @@
 #include "sleep/file/PFile.h"
 #include "sleep/file/PiezoHeader.h"
 
-// Widest sampling rate a piezo recording may declare.
-inline constexpr int32_t kMaxPiezoRate = 10000;
-
 // The message for a file that cannot be opened at all.
 inline constexpr const char* kCannotOpenPiezoFile = "Cannot open piezo file.";
 
 struct TPiezoLoadResult {
   bool Loaded = false;
   std::string Message;  // why the file was refused; empty when loaded
+  // What the user should know of a loaded file: that it ends before the
+  // length its header gives. Empty when there is nothing to say.
+  std::string Notice;
 };
 
 // Loads piezo recordings (.piz) into a header and a TPFile. The whole file is

@@ -287,6 +287,7 @@ bool TSleepScoreForm::OpenPiezoFile(const QString& fileName) {
   SetAnalysisRange();
   const TScoreFileResult scoreFile = Session.ReadScores();
   CommandPanel->setEnabled(true);
+  if (!result.Notice.empty()) MessageBox(QString::fromStdString(result.Notice), "Message");
   if (scoreFile.State == TScoreFileState::Refused)
     MessageBox("The score file " + Shown(Session.ScoreFileName) + " is not used; the automatic scores stand.\n" +
                    QString::fromStdString(scoreFile.Problem),

@@ -7,6 +7,7 @@
 #include "fixtures/Bytes.h"
 #include "fixtures/EventFiles.h"
 #include "fixtures/IraWriter.h"
+#include "fixtures/PiezoFixtures.h"
 #include "ir/IrTestFiles.h"
 #include "ir/file/IRFileReader.h"
 #include "ir/file/IRLoader.h"
@@ -208,10 +209,10 @@ TEST(IraReader, RefusedFilesSayWhyAndChangeNothingLoaded) {
     c.write(path);
     const auto probe = ProbeIRFile(path);
     EXPECT_EQ(probe.Error, c.error);
-    // Every refusal of the bytes names the file.
+    // Every refusal names the file, one that cannot be opened too.
     const std::string named = std::string(c.name) + ".ira: ";
     if (c.error == TIRFileError::CannotOpen)
-      EXPECT_EQ(probe.Message, "Cannnot Open IR File");
+      EXPECT_EQ(probe.Message, named + "Cannnot Open IR File.");
     else
       EXPECT_EQ(probe.Message.substr(0, named.size()), named) << probe.Message;
     const auto load = OpenIRRecording(subject, path, kRatBeamGeometry);
@@ -225,7 +226,9 @@ TEST(IraReader, RefusedFilesSayWhyAndChangeNothingLoaded) {
     EXPECT_EQ(subject.SmoothX[0], x0);
     EXPECT_EQ(subject.Records.size(), records.size());
   }
-  EXPECT_EQ(ReadIRFile(folder.Path("missing.ira")).Message, "Cannnot Open IR File");
+  EXPECT_EQ(ReadIRFile(folder.Path("missing.ira")).Message, "missing.ira: Cannnot Open IR File.");
+  // A folder given with its trailing slash is named by its whole path.
+  EXPECT_EQ(ReadIRFile(folder.Path("")).Message, folder.Path("") + ": Cannnot Open IR File.");
 }
 
 // What a refusal tells the user: the file, then what is wrong with it.
@@ -236,15 +239,25 @@ TEST(IraReader, RefusalsNameTheFileAndWhatIsWrong) {
     std::function<void(TIraFixture&)> change;
     const char* message;
   } cases[] = {
-      {"a.ira", [](TIraFixture& f) { f.Version = 0x20000; }, "a.ira: unknown IR file version 0x20000."},
+      {"a.ira", [](TIraFixture& f) { f.Version = 0x20000; },
+       "a.ira: it is not a beam recording (unknown version 0x20000)."},
       {"b.ira", [](TIraFixture& f) { f.Records.resize(1), f.TrailingBytes = 2; },
        "b.ira: the 6 bytes after the header are not whole 4-byte records."},
-      {"c.ira", [](TIraFixture& f) { f.RecordRate = 100; }, "c.ira: 100 records per second (expected 4)."},
+      {"c.ira", [](TIraFixture& f) { f.RecordRate = 100; },
+       "c.ira: it is not a beam recording (100 records per second, expected 4)."},
       {"d.ira", [](TIraFixture& f) { f.Protocol = std::string("\x01\x02\x03\x04"); },
-       "d.ira: the protocol code (bytes 01 02 03 04) is not text."},
-      {"e.ira", [](TIraFixture& f) { f.BitsPerRecord = 8; }, "e.ira: 8 bits per record (expected 32)."},
-      {"f.ira", [](TIraFixture& f) { f.XBeams = 0, f.YBeams = 0; }, "f.ira: no floor beams."},
+       "d.ira: it is not a beam recording (the protocol code is not text: bytes 01 02 03 04)."},
+      {"e.ira", [](TIraFixture& f) { f.BitsPerRecord = 8; },
+       "e.ira: it is not a beam recording (8 bits per record, expected 32)."},
+      {"f.ira", [](TIraFixture& f) { f.XBeams = 0, f.YBeams = 0; }, "f.ira: it is not a beam recording (no floor beams)."},
+      {"h.ira", [](TIraFixture& f) { f.XBeams = 9; },
+       "h.ira: it is not a beam recording (9 X and 6 Y beams, a row holds at most 8)."},
+      // A damaged beam recording's start is reported as it is.
       {"g.ira", [](TIraFixture& f) { f.Month = 2, f.Day = 30; }, "g.ira: invalid start 2026-2-30 9:0:0."},
+      // A beam recording whose code begins like an event kind's type code is
+      // not taken for an event recording.
+      {"i.ira", [](TIraFixture& f) { f.Protocol = "SOCI", f.RecordRate = 2; },
+       "i.ira: it is not a beam recording (2 records per second, expected 4)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,6 +265,58 @@ TEST(IraReader, RefusalsNameTheFileAndWhatIsWrong) {
     c.change(f);
     f.Write(folder.Path(c.name));
     EXPECT_EQ(ReadIRFile(folder.Path(c.name)).Message, c.message);
+  }
+}
+
+// Piezo and event recordings given the .ira extension are refused with what
+// they are; bytes of those families that are no such recording, with why they
+// are no beam recording.
+TEST(IraReader, OtherRecordingsRenamedSayWhatTheyAre) {
+  TIrTestFolder folder;
+  const auto event = [](char type, std::function<void(TEventFileFixture&)> change = {}) {
+    TEventFileFixture f;
+    f.Type = type;
+    f.Records = {Onset(1000), Offset(1500)};
+    if (change) change(f);
+    return EventFileBytes(f);
+  };
+  const auto piezo = [](int32_t version, std::function<void(TPiezoFixture&)> change = {}) {
+    TPiezoFixture f;
+    f.Version = version;
+    f.Samples.assign(200, 3);
+    if (change) change(f);
+    return PiezoFileBytes(f);
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  } cases[] = {
+      {"water lick", event('S'), "it is a water lick file, not a beam recording."},
+      {"foot fault", event('F'), "it is a foot fault file, not a beam recording."},
+      {"rotor rod", event('R'), "it is a rotor rod file, not a beam recording."},
+      {"tail suspension", event('T', [](TEventFileFixture& f) { f.SamplesPerSecond = 100, f.BytesPerSample = 2; }),
+       "it is a tail suspension file, not a beam recording."},
+      {"event kind unknown", event('X'), "it is not a beam recording (1065353216 records per second, expected 4)."},
+      {"piezo 100", piezo(100), "it is a piezo file, not a beam recording."},
+      {"piezo 0x10000", piezo(0x10000), "it is a piezo file, not a beam recording."},
+      {"piezo 0x10001", piezo(0x10001), "it is a piezo file, not a beam recording."},
+      {"piezo 0x10002", piezo(0x10002), "it is a piezo file, not a beam recording."},
+      {"piezo of 2-byte samples", piezo(0x10002, [](TPiezoFixture& f) { f.SampleFormat = -2; }),
+       "it is a piezo file, not a beam recording."},
+      {"piezo version, rate 0", piezo(0x10002, [](TPiezoFixture& f) { f.Rate = 0; }),
+       "it is not a beam recording (header size 0 for version 0x10002, expected 500)."},
+      {"piezo version, 4-byte samples", piezo(0x10001, [](TPiezoFixture& f) { f.SampleFormat = 4; }),
+       "it is not a beam recording (header size 0 for version 0x10001, expected 500)."},
+      {"piezo version, month 0", piezo(0x10000, [](TPiezoFixture& f) { f.Month = 0; }),
+       "it is not a beam recording (header size 0 for version 0x10000, expected 40)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.Path("renamed.ira");
+    WriteFileBytes(path, c.bytes);
+    EXPECT_EQ(ReadIRFile(path).Message, std::string("renamed.ira: ") + c.message);
+    EXPECT_EQ(ProbeIRFile(path).Message, std::string("renamed.ira: ") + c.message);
   }
 }
 

@@ -302,11 +302,12 @@ TEST_F(IRFormTest, RefusedFilesLeaveTheWindowAsItWas) {
     QString path;
     std::string message;
   } cases[] = {
-      {"missing", QString::fromStdString(folder.Path("none.ira")), "Cannnot Open IR File | Message"},
-      {"folder", QString::fromStdString(folder.Path("")), "Cannnot Open IR File | Message"},
-      {"unknown version", Write("garbage.ira", garbage), "garbage.ira: unknown IR file version 0x20000. | Message"},
+      {"missing", QString::fromStdString(folder.Path("none.ira")), "none.ira: Cannnot Open IR File. | Message"},
+      {"folder", QString::fromStdString(folder.Path("")), folder.Path("") + ": Cannnot Open IR File. | Message"},
+      {"unknown version", Write("garbage.ira", garbage),
+       "garbage.ira: it is not a beam recording (unknown version 0x20000). | Message"},
       {"a water lick recording renamed", WaterLickRenamed(),
-       "water-lick.ira: 1065353216 records per second (expected 4). | Message"},
+       "water-lick.ira: it is a water lick file, not a beam recording. | Message"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -520,7 +521,7 @@ TEST_F(IRFormTest, TheGroupReaderOnlyLoadsAndTheProbeOnlyReads) {
   TIraFixture f = Recording(900, "LIGH");
   f.Records.insert(f.Records.begin(), 40, TIraRecordBytes{BeamByte({3}), kNoBeam, BeamByte({2})});
   const QString path = Write("group.ira", f);
-  EXPECT_EQ(form->ProbeIRFileLength(path), 910);
+  EXPECT_EQ(ProbeIRFile(path.toStdString()).Value.RecordingSeconds, 910);
   EXPECT_FALSE(form->IsRecordingLoaded());
 
   ASSERT_TRUE(form->LoadIRFileForGroup(path, 10, 600));
@@ -536,9 +537,6 @@ TEST_F(IRFormTest, TheGroupReaderOnlyLoadsAndTheProbeOnlyReads) {
   EXPECT_FALSE(form->LoadIRFileForGroup(QString::fromStdString(folder.Path("none.ira")), 0, 60));
   EXPECT_EQ(form->IRFileName(), path);
   EXPECT_TRUE(dialogs.Messages.empty());
-
-  EXPECT_EQ(form->ProbeIRFileLength(QString::fromStdString(folder.Path("none.ira"))), 0);
-  EXPECT_EQ(Texts(dialogs.Messages), std::vector<std::string>{"Cannot open file | Error message"});
 }
 
 // The locomotion samples a new user opens load in the shown window without a

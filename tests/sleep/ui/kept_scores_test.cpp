@@ -64,7 +64,7 @@ class KeptScoresTest : public ::testing::Test {
     dialogs.AnswerFile(path);
     ClickAsUser(MainForm->FileOpenBitBtn);
     ASSERT_FALSE(dialogs.Messages.empty());
-    EXPECT_EQ(dialogs.Messages[0].Text, "Cannnot Open IR File");
+    EXPECT_EQ(dialogs.Messages[0].Text, QFileInfo(path).completeBaseName() + ".ira: Cannnot Open IR File.");
     dialogs.Messages.erase(dialogs.Messages.begin());
     if (MainForm->PiezoTimer->Enabled()) MainForm->PiezoTimerTimer();
     QApplication::processEvents();

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -78,7 +79,7 @@ class SleepScoreFormTest : public ::testing::Test {
     // The recording has no .ira partner: the locomotion window says so, and
     // the piezo recording is loaded all the same.
     ASSERT_EQ(dialogs.Messages.size(), 1 + laterMessages);
-    EXPECT_EQ(dialogs.Messages[0].Text, "Cannnot Open IR File");
+    EXPECT_EQ(dialogs.Messages[0].Text, QFileInfo(path).completeBaseName() + ".ira: Cannnot Open IR File.");
     dialogs.Messages.erase(dialogs.Messages.begin());
     ASSERT_TRUE(MainForm->PiezoTimer->Enabled());
     MainForm->PiezoTimerTimer();
@@ -298,6 +299,26 @@ TEST_F(SleepScoreFormTest, ARefusedFileIsReportedAndTheLoadedRecordingStays) {
     EXPECT_EQ(form->SummarySG->Table().Text(), table);
   }
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open piezo file.");
+}
+
+// A recording cut short of the length its header gives opens as what it
+// holds, and the user is told once, by name, how much of it is there.
+TEST_F(SleepScoreFormTest, ARecordingCutShortSaysOnceHowMuchOfItIsThere) {
+  TPiezoFixture recording;
+  recording.Rate = 1;
+  recording.Samples.assign(size_t(2) * 3600 + 30, 0);
+  recording.Value = 4 * 3600;
+  WritePiezoFile(folder.File("cut.piz"), recording);
+  const QString path = QString::fromStdString(folder.File("cut.piz"));
+
+  OpenThroughMainWindow(path, 1);
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Text, "cut.piz: the file ends after 7230 of the 14400 seconds its header gives.");
+  EXPECT_EQ(dialogs.Messages[0].Caption, "Message");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->RHourUpDown->Position(), 2);
+  EXPECT_EQ(form->RSecUpDown->Position(), 30);
+  EXPECT_EQ(Row(2), (TRow{"2", "1", "23:30", "  0.0", "100.0", "Yes"}));
 }
 
 TEST_F(SleepScoreFormTest, CloseFromTheMainWindowClearsTheSleepWindow) {
