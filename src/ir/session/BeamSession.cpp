@@ -76,7 +76,8 @@ TLocomotionPlan TBeamSession::Analyse(const TLocomotionRequest& request, int64_t
 }
 
 void TBeamSession::Close() {
-  if (!IsRecordingLoaded()) return;
+  // Told even when nothing was loaded: Close clears what the windows show
+  // (a test pattern, say), as the sleep session's Close does.
   SubjectData.Freez.Clear();
   SubjectData.File.clear();
   news_.Notify(TBeamNews::Closed);

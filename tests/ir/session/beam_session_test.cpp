@@ -35,7 +35,7 @@ struct TListener {
 };
 
 // Opening tells Opened with the new recording in place of the old; Close
-// tells Closed once nothing is loaded, as the sleep session does.
+// tells Closed once nothing is loaded, every time, as the sleep session does.
 TEST(BeamSession, OpeningReplacesWhatWasLoadedAndARefusedFileChangesNothing) {
   TIrTestFolder folder;
   const std::string first = folder.Path("first.ira"), second = folder.Path("second.ira");
@@ -60,6 +60,7 @@ TEST(BeamSession, OpeningReplacesWhatWasLoadedAndARefusedFileChangesNothing) {
   using H = TListener::THeard;
   EXPECT_EQ(windows.heard, (std::vector<H>{{TBeamNews::Opened, first, true},
                                            {TBeamNews::Opened, second, true},
+                                           {TBeamNews::Closed, second, false},
                                            {TBeamNews::Closed, second, false}}));
 }
 

@@ -292,6 +292,14 @@ TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
   // Calculate without a recording changes nothing but the mode.
   ClickAsUser(form->CalculateButton);
   EXPECT_EQ(form->CircadianData.Days, 2);
+
+  // With no recording loaded, Close still clears the results of a line
+  // drawn over the test pattern.
+  ClickAsUser(form->TestButton);
+  DragAsUser(form->CChart, At(12, 1), At(11, 2));
+  ASSERT_EQ(form->DataSG->Cell(0, 0), "Free Run");
+  ClickAsUser(MainForm->CloseBitBtn);
+  EXPECT_EQ(form->DataSG->Cell(0, 0), "");
 }
 
 // The group run leaves its last recording in the locomotion window: the
