@@ -18,8 +18,9 @@
 
 namespace {
 
-// Windows that go about a second without painting show the dialog; work
-// that ends sooner shows none: a flash would only distract.
+// Work that goes on for about a second without showing its own progress
+// shows the dialog; work that ends sooner shows none: a flash would only
+// distract.
 constexpr qint64 kShowAfterMs = 1000;
 // Often enough for the windows to look alive, rarely enough to cost nothing.
 constexpr qint64 kPaintEveryMs = 50;
@@ -94,6 +95,8 @@ struct TWork {
   QElapsedTimer Clock;
   // When the windows last painted, on the work's clock.
   qint64 LastPaint = 0;
+  // When the work last showed its own progress (or began).
+  qint64 LastOwnProgress = 0;
   int Depth = 0;
   QString Caption;
   int64_t Length = 0;
@@ -116,14 +119,17 @@ void PaintWindows() {
 
 void Report(bool newStep) {
   const qint64 now = work->Clock.elapsed();
-  if (!work->Dialog) {
-    if (!watcher && now - work->LastPaint < kShowAfterMs) return;
+  if (!work->Dialog && (watcher || now - work->LastOwnProgress >= kShowAfterMs)) {
     work->Dialog = new TProgressDialog;
     work->Dialog->show();
     newStep = true;
-  } else if (!newStep && now - work->LastPaint < kPaintEveryMs) {
+  }
+  if (!work->Dialog) {
+    // The windows answer before any dialog shows, too.
+    if (now - work->LastPaint >= kPaintEveryMs) PaintWindows();
     return;
   }
+  if (!newStep && now - work->LastPaint < kPaintEveryMs) return;
   work->Dialog->Show(work->Caption, work->Length, work->Done);
   PaintWindows();
   if (newStep && watcher && work->Dialog) watcher->StepShown(work->Caption);
@@ -160,7 +166,10 @@ void TProgress::Advance(int64_t done) {
   Report(false);
 }
 
-void TProgress::LetWindowsPaint() { PaintWindows(); }
+void TProgress::LetWindowsPaint() {
+  PaintWindows();
+  work->LastOwnProgress = work->LastPaint;
+}
 
 void TProgress::RunOnWorker(const std::function<void()>& task) {
   std::future<void> done = std::async(std::launch::async, task);

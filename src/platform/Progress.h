@@ -8,14 +8,14 @@
 // Long work on the one GUI thread (an analysis with its tables, a workbook
 // save, a group run) lives inside a TProgress, from its first step to the
 // moment its results are on screen. From the start, what the user clicks or
-// types in any window is dropped, never kept to run after the work: work of
-// well under a second lets no event through until it ends, and then drops
-// the input that waited for it. Once the windows have gone about a second
-// without painting, a dialog shows the step's caption and a bar, and from
-// then on each report lets the windows paint. While the windows paint in the
-// middle of the work the windows' timers skip their ticks, so no handler runs
-// inside it. A message box asked in the middle of the work takes the user's
-// answer; the rest stays blocked by it.
+// types in any window is dropped, never kept to run after the work; input
+// still waiting when the work ends is dropped too. Its reports let the
+// windows paint a few times a second, and once the work has gone on for
+// about a second without showing progress of its own, a dialog shows the
+// step's caption and a bar. While the windows paint in the middle of the work
+// the windows' timers skip their ticks, so no handler runs inside it. A
+// message box asked in the middle of the work takes the user's answer; the
+// rest stays blocked by it.
 //
 // Progress nests: an inner one reports into the outer one's dialog, which
 // closes with the outer one.
@@ -33,8 +33,8 @@ class TProgress {
   // How many units of the current step are done. Cheap enough to call
   // often: it looks at the clock and paints only a few times a second.
   void Advance(int64_t done);
-  // Lets the windows paint now, dialog or not: for work that shows its own
-  // progress in a window (the group run's file count).
+  // Lets the windows paint now: for work that shows its own progress in a
+  // window (the group run's file count), which holds off the dialog.
   void LetWindowsPaint();
   // Runs work on a worker thread while this thread keeps reporting the
   // current step, so that the windows keep painting through one long call
