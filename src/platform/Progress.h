@@ -10,7 +10,7 @@
 // moment its results are on screen. From the start, what the user clicks or
 // types in any window is dropped, never kept to run after the work; input
 // still waiting when the work ends is dropped too. Its reports let the
-// windows paint a few times a second, and once the work has gone on for
+// windows paint several times a second, and once the work has gone on for
 // about a second without showing progress of its own, a dialog shows the
 // step's caption and a bar. While the windows paint in the middle of the work
 // the windows' timers skip their ticks, so no handler runs inside it. A
