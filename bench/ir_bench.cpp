@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/Windows.h"
@@ -179,6 +182,26 @@ void Settle() {
   }
 }
 
+// The longest time the windows went without handling their events while it
+// lived: how long a user waits for a window to answer at worst.
+class TAnswerGap {
+ public:
+  TAnswerGap() {
+    Ticker.setInterval(5);
+    QObject::connect(&Ticker, &QTimer::timeout, [this] {
+      Longest = std::max(Longest, Clock.restart());
+    });
+    Clock.start();
+    Ticker.start();
+  }
+  double LongestMs() { return double(std::max(Longest, Clock.elapsed())); }
+
+ private:
+  QTimer Ticker;
+  QElapsedTimer Clock;
+  qint64 Longest = 0;
+};
+
 // The program's windows with the recording open in the locomotion window
 // (analysed in the default blocks the open chose) and its result charts on
 // screen.
@@ -219,7 +242,9 @@ void WindowReanalysisOfMinutes(benchmark::State& state, int64_t seconds) {
     state.PauseTiming();
     session.Calculate(session.Default);
     state.ResumeTiming();
+    TAnswerGap gap;
     session.Calculate(kMinutes);
+    state.counters["longest_gap_ms"] = gap.LongestMs();
   }
   state.counters["rows"] = double(IRForm->CompleteDataSG->RowCount());
   if (session.Dialogs.Messages) state.SkipWithError("the window showed a message");
@@ -238,8 +263,10 @@ void WindowWorkbookOfMinutes(benchmark::State& state, int64_t seconds) {
   ResetPeakMemory();
   for (auto _ : state) {
     if (!save) break;
+    TAnswerGap gap;
     save->trigger();
     Settle();
+    state.counters["longest_gap_ms"] = gap.LongestMs();
   }
   state.counters["file_MB"] = double(QFileInfo(session.Folder.filePath("Week.XLS")).size()) / (1 << 20);
   if (session.Dialogs.Messages) state.SkipWithError("the window showed a message");

@@ -11,11 +11,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <future>
 #include <utility>
 
 namespace {
 
-// Work that ends within about a second shows no dialog: a flash would only
+// Work that goes on for about a second without showing its own progress
+// shows the dialog; work that ends sooner shows none: a flash would only
 // distract.
 constexpr qint64 kShowAfterMs = 1000;
 // Often enough for the windows to look alive, rarely enough to cost nothing.
@@ -59,41 +63,75 @@ class TProgressDialog : public QDialog {
   QProgressBar* Bar;
 };
 
+// Drops the user's input to every window (mouse, wheel, keys, touch,
+// tablet, context menus, and the window manager's close button) for as long
+// as it is installed. A message box that opens in the middle of the work
+// gets its answer: Qt's modality keeps the other windows out then.
+class TInputDrop : public QObject {
+ public:
+  explicit TInputDrop(const QPointer<TProgressDialog>& dialog)
+      : Dialog(dialog), ModalAtStart(QApplication::activeModalWidget()) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~TInputDrop() override { QApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool closeClicked = event->type() == QEvent::Close && event->spontaneous();
+    if (!event->isInputEvent() && !closeClicked) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != Dialog && modal != ModalAtStart) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  const QPointer<TProgressDialog>& Dialog;
+  const QPointer<QWidget> ModalAtStart;
+};
+
 // The outermost progress's work.
 struct TWork {
   QElapsedTimer Clock;
+  // When the windows last painted, on the work's clock.
   qint64 LastPaint = 0;
+  // When the work last showed its own progress (or began).
+  qint64 LastOwnProgress = 0;
   int Depth = 0;
   QString Caption;
   int64_t Length = 0;
   int64_t Done = 0;
   QPointer<TProgressDialog> Dialog;
+  TInputDrop Input{Dialog};
 };
 
 TWork* work = nullptr;
 TProgressWatcher* watcher = nullptr;
 bool letting = false;
 
-// The windows paint; input to them meets the modal dialog and is dropped.
-void LetWindowsPaint() {
-  letting = true;
+// The windows paint; input to them is dropped.
+void PaintWindows() {
+  const bool outerLetting = std::exchange(letting, true);
   QApplication::processEvents();
-  letting = false;
+  letting = outerLetting;
+  work->LastPaint = work->Clock.elapsed();
 }
 
 void Report(bool newStep) {
   const qint64 now = work->Clock.elapsed();
-  if (!work->Dialog) {
-    if (!watcher && now < kShowAfterMs) return;
+  if (!work->Dialog && (watcher || now - work->LastOwnProgress >= kShowAfterMs)) {
     work->Dialog = new TProgressDialog;
     work->Dialog->show();
     newStep = true;
-  } else if (!newStep && now - work->LastPaint < kPaintEveryMs) {
+  }
+  if (!work->Dialog) {
+    // The windows answer before any dialog shows, too.
+    if (now - work->LastPaint >= kPaintEveryMs) PaintWindows();
     return;
   }
+  if (!newStep && now - work->LastPaint < kPaintEveryMs) return;
   work->Dialog->Show(work->Caption, work->Length, work->Done);
-  LetWindowsPaint();
-  work->LastPaint = work->Clock.elapsed();
+  PaintWindows();
   if (newStep && watcher && work->Dialog) watcher->StepShown(work->Caption);
 }
 
@@ -109,12 +147,9 @@ TProgress::TProgress() {
 
 TProgress::~TProgress() {
   if (--work->Depth > 0) return;
-  if (work->Dialog) {
-    // What the user did since the last paint meets the dialog still open,
-    // and goes.
-    if (std::uncaught_exceptions() == 0) LetWindowsPaint();
-    delete work->Dialog;
-  }
+  // What the user did during the work meets the input drop, and goes.
+  if (std::uncaught_exceptions() == 0) PaintWindows();
+  delete work->Dialog;
   delete work;
   work = nullptr;
 }
@@ -129,6 +164,17 @@ void TProgress::Step(const QString& caption, int64_t length) {
 void TProgress::Advance(int64_t done) {
   work->Done = done;
   Report(false);
+}
+
+void TProgress::LetWindowsPaint() {
+  PaintWindows();
+  work->LastOwnProgress = work->LastPaint;
+}
+
+void TProgress::RunOnWorker(const std::function<void()>& task) {
+  std::future<void> done = std::async(std::launch::async, task);
+  while (done.wait_for(std::chrono::milliseconds(kPaintEveryMs)) != std::future_status::ready) Report(false);
+  done.get();
 }
 
 bool TProgress::LettingWindowsPaint() { return letting; }

@@ -3,21 +3,26 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Long work on the one GUI thread (an analysis with its tables, a workbook
-// save) reports its steps through a TProgress that lives as long as the work.
-// Once the work has run for about a second, a dialog shows the step's caption
-// and a bar, and from then on each report lets the windows paint. The dialog
-// is modal to the application, so what the user clicks or types in the
-// windows meanwhile is dropped, never kept to run after the work; the
-// windows' timers skip their ticks while it lets them paint, so no handler
-// runs in the middle of the work. Work that ends sooner shows nothing.
+// save, a group run) lives inside a TProgress, from its first step to the
+// moment its results are on screen. From the start, what the user clicks or
+// types in any window is dropped, never kept to run after the work; input
+// still waiting when the work ends is dropped too. Its reports let the
+// windows paint several times a second, and once the work has gone on for
+// about a second without showing progress of its own, a dialog shows the
+// step's caption and a bar. While the windows paint in the middle of the work
+// the windows' timers skip their ticks, so no handler runs inside it. A
+// message box asked in the middle of the work takes the user's answer; the
+// rest stays blocked by it.
 //
 // Progress nests: an inner one reports into the outer one's dialog, which
 // closes with the outer one.
 class TProgress {
  public:
   TProgress();
+  // Drops the input that arrived since the windows last painted.
   ~TProgress();
   TProgress(const TProgress&) = delete;
   TProgress& operator=(const TProgress&) = delete;
@@ -28,6 +33,14 @@ class TProgress {
   // How many units of the current step are done. Cheap enough to call
   // often: it looks at the clock and paints only a few times a second.
   void Advance(int64_t done);
+  // Lets the windows paint now: for work that shows its own progress in a
+  // window (the group run's file count), which holds off the dialog.
+  void LetWindowsPaint();
+  // Runs work on a worker thread while this thread keeps reporting the
+  // current step, so that the windows keep painting through one long call
+  // that cannot report. The work must touch nothing the windows use; what it
+  // throws is thrown here.
+  void RunOnWorker(const std::function<void()>& work);
 
   // Whether a progress is letting the windows paint in the middle of its
   // work: timers do not tick then.

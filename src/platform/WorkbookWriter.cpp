@@ -10,6 +10,8 @@
 
 #include <xlsxwriter.h>
 
+#include <utility>
+
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& cause) {
@@ -49,12 +51,18 @@ class TWorkbookFile {
     if (sheet.Table) WriteCells(*sheet.Table, worksheet, sheet.Name, progress);
   }
 
-  // Writes the file and puts it in place of the target.
-  void Commit() {
-    const lxw_error error = workbook_close(Book);
-    Book = nullptr;
-    if (error != LXW_NO_ERROR) Fail(Path, Cause(error));
-    if (!File.Commit()) Fail(Path, QString::fromLocal8Bit(File.Cause()));
+  // Writes the file and puts it in place of the target. The library
+  // compresses every sheet in this one call, seconds for a week in
+  // one-minute blocks: it runs on a worker, which alone touches the
+  // workbook then, while the windows keep painting.
+  void Commit(TProgress& progress) {
+    progress.Step("Compressing and closing the workbook");
+    progress.RunOnWorker([this] {
+      const TCLocaleScope cLocale;  // the worker prints the last rows' numbers
+      const lxw_error error = workbook_close(std::exchange(Book, nullptr));
+      if (error != LXW_NO_ERROR) Fail(Path, Cause(error));
+      if (!File.Commit()) Fail(Path, QString::fromLocal8Bit(File.Cause()));
+    });
   }
 
  private:
@@ -99,5 +107,5 @@ void SaveWorkbook(const QString& path, const std::vector<TWorkbookSheet>& sheets
   TProgress progress;
   TWorkbookFile workbook(path);
   for (const TWorkbookSheet& sheet : sheets) workbook.AddSheet(sheet, progress);
-  workbook.Commit();
+  workbook.Commit(progress);
 }

@@ -194,11 +194,15 @@ class TSummaryForm : public TForm {
   // How the run analyses every recording: this window's settings and the
   // locomotion window's options as its user chose them.
   TGroupAnalysis RunSettings(const TGroupSetupInput& in) const;
-  // Analyses every subject, showing which file of how many meanwhile, with
-  // the controls disabled and the user's input dropped.
-  std::vector<TRunFailure> RunFiles(TDataType& model, const TGroupAnalysis& analysis);
+  // Analyses every subject, showing which file of how many meanwhile, and,
+  // when every file ran, shows the results; the controls stay disabled and
+  // the user's input is dropped until the results are on screen.
+  std::vector<TRunFailure> RunAndShowResults(TDataType& model, const TGroupAnalysis& analysis);
   void SetRunControlsEnabled(bool enabled);
   void EndRun();
+  // The run's last file in the locomotion window, then (but for a social
+  // run) the model as this window's results: tables, lists and charts.
+  void ShowResults(TDataType& model, const TGroupAnalysis& analysis);
   // The locomotion window is asked to show the run's last file with the run's settings.
   void ShowLastSubject(const TDataType& model, const TGroupAnalysis& analysis);
   // zone < 0: the whole cage.

@@ -6,7 +6,7 @@
 #include "group/run/GroupRun.h"
 #include "group/run/GroupSetup.h"
 #include "platform/DialogSeam.h"
-#include "platform/InputBlock.h"
+#include "platform/Progress.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 
@@ -83,7 +83,7 @@ void TSummaryForm::CalculateBitBtnClick() {
   if (!setup.ConversionError.empty()) throw EConvertError(setup.ConversionError);
   if (!setup.Ok) return;
 
-  const std::vector<TRunFailure> failures = RunFiles(setup.Model, analysis);
+  const std::vector<TRunFailure> failures = RunAndShowResults(setup.Model, analysis);
   for (const TRunFailure& f : failures) {
     const QString name = QString::fromStdString(f.FileName);
     if (f.Error == TSubjectRunError::CannotOpen)
@@ -91,13 +91,16 @@ void TSummaryForm::CalculateBitBtnClick() {
     else
       MessageBox("Analysis period exceeds data range in file: " + name, "Message");
   }
-  if (!failures.empty()) return;
-  ShowLastSubject(setup.Model, analysis);
+}
+
+void TSummaryForm::ShowResults(TDataType& model, const TGroupAnalysis& analysis) {
+  ShowLastSubject(model, analysis);
   // A social run has no group results: what the pages show stays.
-  if (input.Mode != TAnalysisMode::Social) {
-    Model = std::move(setup.Model);
+  const TAnalysisMode mode = analysis.Options.Mode;
+  if (mode != TAnalysisMode::Social) {
+    Model = std::move(model);
     Model.ComputeStatistics();
-    if (input.Mode == TAnalysisMode::LightDark) {
+    if (mode == TAnalysisMode::LightDark) {
       ShowLightDarkSummary();
       ListLightDarkData();
     } else {
@@ -118,22 +121,24 @@ void TSummaryForm::SetRunControlsEnabled(bool enabled) {
     w->setEnabled(enabled);
 }
 
-std::vector<TRunFailure> TSummaryForm::RunFiles(TDataType& model, const TGroupAnalysis& analysis) {
+std::vector<TRunFailure> TSummaryForm::RunAndShowResults(TDataType& model, const TGroupAnalysis& analysis) {
   Running = true;
   SetRunControlsEnabled(false);
   ProgressLabel->setVisible(true);
   std::vector<TRunFailure> failures;
   try {
-    // The windows keep painting between recordings; what the user clicks or
-    // types meanwhile is dropped, so nothing changes the grids, starts a
-    // second run or arrives late, after the run.
-    TInputBlock input;
-    auto progress = [this, &input](int done, int total, const std::string& name) {
+    // From the first recording until the results are on screen, what the
+    // user clicks or types is dropped, so nothing changes the grids, starts
+    // a second run or arrives late, after the run. The windows keep painting
+    // between recordings.
+    TProgress work;
+    auto progress = [this, &work](int done, int total, const std::string& name) {
       ProgressLabel->setText(
           QString("Analysing file %1 of %2: %3").arg(done).arg(total).arg(QString::fromStdString(name)));
-      input.ProcessEvents();
+      work.LetWindowsPaint();
     };
     failures = AnalyseGroupFiles(model, analysis, progress);
+    if (failures.empty()) ShowResults(model, analysis);
   } catch (...) {
     EndRun();
     throw;

@@ -9,6 +9,7 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "support/ProgressSteps.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserInput.h"
 #include "support/WorkbookReader.h"
@@ -351,6 +352,30 @@ TEST_F(SummaryFormRun, InputDuringARunIsDropped) {
   EXPECT_TRUE(form->FileSG->isEnabled());
   ClickAsUser(form->LightDarkBoxRadioButton);
   EXPECT_TRUE(form->LightDarkBoxRadioButton->isChecked());
+}
+
+// The last recording is shown in the locomotion window and the tables and
+// charts are filled after every file has been analysed: a click on Calculate
+// that arrives then is dropped too, and starts no second run.
+TEST_F(SummaryFormRun, ACalculateClickWhileTheResultsAreShownStartsNoSecondRun) {
+  form->TreatmentNumUpDown->setValue(1);
+  AddSessions(TSessionKind::OpenField, 600, {14, 15}, {1, 1});
+  Period(10, 5);
+  TProgressSteps steps;
+  std::vector<bool> calculateEnabled;
+  steps.AtStep = [&] {
+    calculateEnabled.push_back(form->CalculateBitBtn->isEnabled());
+    PostClickAsUser(form->CalculateBitBtn);
+    ClickThroughWindowSystem(form->CalculateBitBtn);
+  };
+  ClickAsUser(form->CalculateBitBtn);
+  QApplication::processEvents();  // what the event loop delivers next
+  ASSERT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text.toStdString();
+  // One showing of the last recording: a second run would show it again.
+  EXPECT_EQ(steps.Captions(), (std::vector<QString>{"Analysing", "Filling the tables", "Drawing the charts"}));
+  EXPECT_EQ(calculateEnabled, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(form->Calculated, 1);
+  EXPECT_TRUE(form->CalculateBitBtn->isEnabled());
 }
 
 // A light-dark test starts when the animal first moves, so the delay in the

@@ -60,8 +60,21 @@ TEST_F(IRFormProgressTest, CalculateShowsItsStepsAndDropsTheClicksMeanwhile) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// An analysis too short for the dialog drops the clicks made meanwhile as
+// well: they do not run once it is over.
+TEST_F(IRFormProgressTest, ClicksDuringAShortCalculateDoNotRunAfterIt) {
+  Open();
+  ASSERT_TRUE(form->RearCountCheckBox->isChecked());
+  PostClickAsUser(form->RearCountCheckBox);  // waits while Calculate works
+  ClickAsUser(form->ComputeBitBtn);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->RearCountCheckBox->isChecked()) << "a click came after the work";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // Each sheet of the workbook is a step: two in locomotion mode, three with
-// the light-dark summary.
+// the light-dark summary; the last step, the library compressing the sheets
+// into the file, is named too.
 TEST_F(IRFormProgressTest, WorkbookSavesShowEachSheetAsAStep) {
   Open();
   struct Case {
@@ -70,8 +83,10 @@ TEST_F(IRFormProgressTest, WorkbookSavesShowEachSheetAsAStep) {
     std::vector<QString> steps;
   };
   const Case cases[] = {
-      {"locomotion", form->LocomotionRadioButton, {"Writing Sheet1", "Writing Sheet2"}},
-      {"light-dark", form->LightDarkRadioButton, {"Writing Sheet1", "Writing Sheet2", "Writing Sheet3"}},
+      {"locomotion", form->LocomotionRadioButton,
+       {"Writing Sheet1", "Writing Sheet2", "Compressing and closing the workbook"}},
+      {"light-dark", form->LightDarkRadioButton,
+       {"Writing Sheet1", "Writing Sheet2", "Writing Sheet3", "Compressing and closing the workbook"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -81,7 +96,7 @@ TEST_F(IRFormProgressTest, WorkbookSavesShowEachSheetAsAStep) {
     SaveWorkbook(path);
     EXPECT_EQ(steps.Captions(), c.steps);
     for (const TProgressSteps::TSeen& seen : steps.Seen) EXPECT_TRUE(seen.Modal) << seen.Caption.toStdString();
-    EXPECT_EQ(ReadWorkbook(path).size(), c.steps.size());
+    EXPECT_EQ(ReadWorkbook(path).size(), c.steps.size() - 1);
   }
 }
 
