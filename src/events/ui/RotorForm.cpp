@@ -1,5 +1,6 @@
 #include "events/ui/RotorForm.h"
 
+#include "common/FileName.h"
 #include "events/file/EventFileTimes.h"
 #include "events/rotor/RotorTrials.h"
 #include "events/ui/EventGrid.h"
@@ -14,7 +15,6 @@
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
-#include "sleep/file/PiezoFileInfo.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 #include "events/ui/TailForm.h"
 
+#include "common/FileName.h"
 #include "events/tail/TailParameters.h"
 #include "events/tail/TailTables.h"
 #include "events/tables/StimulationTables.h"
@@ -15,7 +16,6 @@
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/PiezoFileInfo.h"
 
 #include <QComboBox>
 #include <QEvent>
