@@ -10,11 +10,11 @@
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include <QFile>
 #include <QGroupBox>
