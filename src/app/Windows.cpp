@@ -14,7 +14,7 @@
 #include "ir/ui/FreezForm.h"
 #include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
-#include "platform/PlotConfigForm.h"
+#include "platform/chart/PlotConfigForm.h"
 #include "sleep/session/SleepSession.h"
 #include "sleep/ui/BWFilterForm.h"
 #include "sleep/ui/InfoForm.h"

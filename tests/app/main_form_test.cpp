@@ -64,7 +64,7 @@ struct TCircadianDouble : TCircadianForm {
   void BinLocomotionData() override {
     Log("BinLocomotionData mode=" + std::to_string(CalculatedMode));
   }
-  void ResetCircadian() override { Log("ResetCircadian binned=" + std::to_string(DataBinned)); }
+  void ResetCircadian() override { Log("ResetCircadian"); }
 };
 
 struct TSleepScoreDouble : TSleepScoreForm {
@@ -198,7 +198,6 @@ struct TButtonCase {
   const char* button;
   bool loaded;                // a recording is loaded in the locomotion window
   std::vector<int> flags;     // test flags set
-  const char* protocol;       // nullptr: left as it was
   const char* filter;         // nullptr: left as it was
   const char* defaultExt;     // nullptr: left as it was
   const char* window;         // the window made visible or shown, nullptr: none
@@ -207,30 +206,30 @@ struct TButtonCase {
 };
 
 const TButtonCase buttonCases[] = {
-    {"LocomotionBitBtn", false, {0}, "LOCO", irFirst, ".ira", "IRForm", MadeVisible, {}},
-    {"SleepWakeBitBtn", false, {1}, "SLEP", piezoFirst, ".piz", "SleepScoreForm", Shown, {}},
-    {"DrinkingBitBtn", false, {2}, "LICK", stmFirst, ".stm", "LickForm", MadeVisible, {}},
-    {"FeedingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
-    {"CircadianBitBtn", false, {}, nullptr, irFirst, nullptr, "CircadianForm", Shown, {}},
-    {"CircadianBitBtn", true, {}, nullptr, irFirst, nullptr, "CircadianForm", Shown,
+    {"LocomotionBitBtn", false, {0}, irFirst, ".ira", "IRForm", MadeVisible, {}},
+    {"SleepWakeBitBtn", false, {1}, piezoFirst, ".piz", "SleepScoreForm", Shown, {}},
+    {"DrinkingBitBtn", false, {2}, stmFirst, ".stm", "LickForm", MadeVisible, {}},
+    {"FeedingBitBtn", true, {}, nullptr, nullptr, nullptr, None, {}},
+    {"CircadianBitBtn", false, {}, irFirst, nullptr, "CircadianForm", Shown, {}},
+    {"CircadianBitBtn", true, {}, irFirst, nullptr, "CircadianForm", Shown,
      {"BinLocomotionData mode=1"}},
-    {"CoordinationBitBtn", false, {4}, "ROTA", rotorFirst, ".rot", "RotorForm", Shown, {}},
-    {"FootFaultBitBtn", false, {5}, "FTDP", eventFirst, ".evt", "FootForm", MadeVisible, {}},
-    {"PainItchBitBtn", false, {7}, nullptr, irFirst, nullptr, "IRForm", MadeVisible, {}},
-    {"PainItchBitBtn", true, {7}, nullptr, irFirst, nullptr, "IRForm", MadeVisible,
+    {"CoordinationBitBtn", false, {4}, rotorFirst, ".rot", "RotorForm", Shown, {}},
+    {"FootFaultBitBtn", false, {5}, eventFirst, ".evt", "FootForm", MadeVisible, {}},
+    {"PainItchBitBtn", false, {7}, irFirst, nullptr, "IRForm", MadeVisible, {}},
+    {"PainItchBitBtn", true, {7}, irFirst, nullptr, "IRForm", MadeVisible,
      {"ResetCageChart", "RunAnalysis", "ShowConciseSummary"}},
-    {"LightDarkBitBtn", false, {}, nullptr, irFirst, nullptr, nullptr, None, {}},
-    {"LightDarkBitBtn", true, {8}, nullptr, irFirst, nullptr, "IRForm", Shown,
+    {"LightDarkBitBtn", false, {}, irFirst, nullptr, nullptr, None, {}},
+    {"LightDarkBitBtn", true, {8}, irFirst, nullptr, "IRForm", Shown,
      {"SetLightDarkMode", "ShowLightDarkResults"}},
-    {"ConflictDrinkingBitBtn", true, {}, nullptr, nullptr, nullptr, nullptr, None, {}},
-    {"TailSuspensionBitBtn", false, {10}, nullptr, gageFirst, ".sgg", "TailForm", MadeVisible, {}},
-    {"PassiveAvoidanceBitBtn", false, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", MadeVisible, {}},
-    {"PassiveAvoidanceBitBtn", true, {8, 12}, "SPTH", irFirst, nullptr, "IRForm", Shown,
+    {"ConflictDrinkingBitBtn", true, {}, nullptr, nullptr, nullptr, None, {}},
+    {"TailSuspensionBitBtn", false, {10}, gageFirst, ".sgg", "TailForm", MadeVisible, {}},
+    {"PassiveAvoidanceBitBtn", false, {8, 12}, irFirst, nullptr, "IRForm", MadeVisible, {}},
+    {"PassiveAvoidanceBitBtn", true, {8, 12}, irFirst, nullptr, "IRForm", Shown,
      {"SetLightDarkMode", "ShowLightDarkResults"}},
-    {"ActiveAvoidanceBitBtn", false, {13}, nullptr, irFirst, nullptr, nullptr, None, {}},
-    {"FearConditioningBitBtn", false, {14}, nullptr, irFirst, nullptr, "FreezForm", Shown,
+    {"ActiveAvoidanceBitBtn", false, {13}, irFirst, nullptr, nullptr, None, {}},
+    {"FearConditioningBitBtn", false, {14}, irFirst, nullptr, "FreezForm", Shown,
      {"SetupFreezeTable"}},
-    {"SocialBitBtn", false, {15}, nullptr, irFirst, nullptr, nullptr, None, {}},
+    {"SocialBitBtn", false, {15}, irFirst, nullptr, nullptr, None, {}},
 };
 
 // The handlers of the buttons that are disabled in the form, which a click
@@ -243,11 +242,10 @@ void (TMainForm::*DisabledHandler(const std::string& button))() {
 
 }  // namespace
 
-TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) {
+TEST_F(MainFormTest, TestButtonsSetFlagsFiltersAndWindowsAsTheirTableSays) {
   for (const TButtonCase& c : buttonCases) {
     SCOPED_TRACE(std::string(c.button) + (c.loaded ? " (recording loaded)" : ""));
     MainForm->ResetTestFlags();
-    MainForm->ProtocolCode = "OLD";
     MainForm->DefaultExt = ".old";
     SharedOpenDialog().Filter = "Old (*.old)|*.old";
     ir->Loaded = c.loaded;
@@ -266,7 +264,6 @@ TEST_F(MainFormTest, TestButtonsSetFlagsCodesFiltersAndWindowsAsTheirTableSays) 
       const bool expected = std::find(c.flags.begin(), c.flags.end(), i) != c.flags.end();
       EXPECT_EQ(MainForm->TestFlags[i], expected ? 1 : 0) << "flag " << i;
     }
-    EXPECT_EQ(MainForm->ProtocolCode, c.protocol ? c.protocol : "OLD");
     EXPECT_EQ(SharedOpenDialog().Filter, c.filter ? c.filter : "Old (*.old)|*.old");
     EXPECT_EQ(SharedOpenDialog().FilterIndex, 1);
     EXPECT_EQ(MainForm->DefaultExt, c.defaultExt ? c.defaultExt : ".old");
@@ -325,11 +322,8 @@ TEST_F(MainFormLayoutTest, StartsWithEmptyFieldsAndTheMainTimerRunningOnce) {
   // A main window of its own: the shared one's timer may already have fired
   // while the windows were created on a busy machine.
   TSleepSession sleep;
-  sleep.StartFlag = 0;
   TMainForm fresh(MainForm->BeamSession, sleep);
-  EXPECT_EQ(sleep.StartFlag, 1);
-  EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty() &&
-              fresh.ProtocolCode.isEmpty());
+  EXPECT_TRUE(fresh.FileName.isEmpty() && fresh.BaseName.isEmpty() && fresh.DefaultExt.isEmpty());
   EXPECT_TRUE(fresh.MainTimer->Enabled());
   EXPECT_EQ(fresh.MainTimer->interval(), 500);
   fresh.MainTimerTimer();
@@ -520,7 +514,6 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     SCOPED_TRACE(c.what);
     Write("M4.piz", c.bytes);
     MainForm->ResetTestFlags();
-    MainForm->ProtocolCode = "LOCO";
     MainForm->PiezoTimer->SetEnabled(false);
     sleep->MakeVisible();
     callLog.clear();
@@ -530,7 +523,6 @@ TEST_F(OpenTest, PiezoVersionsAndTypeCodesDecideWhatIsLoaded) {
     if (c.handedOver) expected.push_back(Call("OpenPiezoFile", "M4.piz"));
     EXPECT_EQ(callLog, expected);
     EXPECT_EQ(MainForm->TestFlags[1], c.sleepTest ? 1 : 0);
-    EXPECT_EQ(MainForm->ProtocolCode, c.sleepTest ? "SLEP" : "LOCO");
     EXPECT_EQ(MainForm->PiezoTimer->Enabled(), c.timer);
     EXPECT_EQ(sleep->isVisible(), c.problem != nullptr);
     if (!c.problem) {

@@ -1,4 +1,4 @@
-#include "platform/PlotConfigForm.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include "platform/ColorBox.h"
 #include "platform/UpDown.h"

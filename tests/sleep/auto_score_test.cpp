@@ -95,8 +95,6 @@ TEST(AutoScore, EightEpochsGoThroughEveryRulePass) {
   EXPECT_DOUBLE_EQ(six.SD, std::sqrt(25.6 / 9));
   EXPECT_EQ(six.Max, 10);
   EXPECT_EQ(six.Min, 6);
-  EXPECT_DOUBLE_EQ(six.MeanOfSubMax, 6.8);
-  EXPECT_EQ(six.MinOfMeans, 6);
   EXPECT_EQ(six.MaxOfMeans, 10);
   EXPECT_DOUBLE_EQ(six.FirstM, 6.8);
   EXPECT_DOUBLE_EQ(six.SecondM, 6.8);

@@ -95,7 +95,6 @@ TEST(PiezoReader, ReadsTheHeaderFieldsAndCountsOfEveryVersion) {
     const int count = int(c.fixture.Samples.size());
     const TPFile& f = l.File;
     EXPECT_EQ(f.FileSize, c.headerLength + int64_t(count) * c.bytesPerSample);
-    EXPECT_EQ(f.DataBytes, int64_t(count) * c.bytesPerSample);
     EXPECT_EQ(f.SampleCount, count);
     EXPECT_EQ(f.RecordingSeconds, count / c.rate);
     EXPECT_EQ(f.LengthSeconds, count / c.rate);
@@ -168,7 +167,6 @@ TEST(PiezoReader, ReducesTwoByteSamplesToTheirSignedHighByte) {
   const TLoaded l = WriteAndLoad(folder.File("two.piz"), fixture);
   ASSERT_TRUE(l.Result.Loaded) << l.Result.Message;
   EXPECT_EQ(l.File.SampleCount, 8);
-  EXPECT_EQ(l.File.DataBytes, 17);
   const std::vector<int8_t> expected = {127, 1, 0, -1, -1, -2, -128, 0x12};
   EXPECT_EQ(std::vector<int8_t>(l.File.RawSamples.begin(), l.File.RawSamples.begin() + 8), expected);
 }

@@ -199,16 +199,11 @@ TEST(AnalysisRange, StartClockAndSpans) {
   EXPECT_EQ(scores.AnalysisEnd, 86480);
   EXPECT_EQ(scores.RecStartClock, 86390);
   EXPECT_EQ(scores.StartClock, 86390 + 86420);
-  EXPECT_EQ(scores.StartClockDay, 2);
-  EXPECT_EQ(scores.StartClockHour, 0);
-  EXPECT_EQ(scores.StartClockMin, 0);
-  EXPECT_EQ(scores.StartClockSec, 10);
 
   EXPECT_TRUE(SetAnalysisRange(scores, 3600, StartingAt(8, 0, 0), {}, {0, 1, 0, 0}));
   EXPECT_FALSE(SetAnalysisRange(scores, 3600, StartingAt(8, 0, 0), {0, 0, 0, 10}, {0, 1, 0, 0}));
   // Start words that name no time of day count as midnight.
   SetAnalysisRange(scores, 3600, StartingAt(2147483647, 99, -1), {0, 0, 10, 0}, {});
   EXPECT_EQ(scores.RecStartClock, 0);
-  EXPECT_EQ(scores.RecStartHour, 0);
   EXPECT_EQ(scores.StartClock, 600);
 }

@@ -1,5 +1,6 @@
 #include "events/ui/RotorForm.h"
 
+#include "common/FileName.h"
 #include "events/file/EventFileTimes.h"
 #include "events/rotor/RotorTrials.h"
 #include "events/ui/EventGrid.h"
@@ -9,12 +10,11 @@
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
 #include "platform/Paths.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartSaveItem.h"
-#include "sleep/file/PiezoFileInfo.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -1,8 +1,9 @@
 #include "events/ui/TailForm.h"
 
+#include "common/FileName.h"
+#include "events/tables/StimulationTables.h"
 #include "events/tail/TailParameters.h"
 #include "events/tail/TailTables.h"
-#include "events/tables/StimulationTables.h"
 #include "events/ui/EventGrid.h"
 #include "events/ui/TailTraceView.h"
 #include "platform/Application.h"
@@ -11,11 +12,10 @@
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
-#include "sleep/file/PiezoFileInfo.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -9,9 +9,9 @@
 #include "platform/DialogSeam.h"
 #include "platform/FileDialogs.h"
 #include "platform/Handlers.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

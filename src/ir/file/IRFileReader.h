@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ir/file/IRFileHeader.h"
+#include "ir/file/IRHeaderFormat.h"
 #include "ir/model/Record.h"
 
 // Why a file was refused. CannotOpen is the file system's refusal (the

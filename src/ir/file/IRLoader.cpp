@@ -20,10 +20,6 @@ TIRResult<TIRLoaded> Load(TSubjectData& s, const std::string& path, const TBeamG
   return r;
 }
 
-void PlaceBeams(TSensor& sensor, const IRFileHeader& h, const TBeamGeometry& g) {
-  sensor.Setup(h.XBeamCount, g.FirstX, g.PitchX, h.YBeamCount, g.FirstY, g.PitchY);
-}
-
 }  // namespace
 
 TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeometry& g, bool topFrameToo) {
@@ -62,11 +58,6 @@ TIRLoaded CommitIRRecording(TSubjectData& s, TIRRecording&& rec, const TBeamGeom
   TIRLoaded loaded;
   loaded.Info = std::move(rec.Info);
   return loaded;
-}
-
-void PlaceHeaderBeams(TSubjectData& s, const TBeamGeometry& g, bool topFrameToo) {
-  PlaceBeams(s.FloorSensor, s.Header, g);
-  if (topFrameToo) PlaceBeams(s.TopSensor, s.Header, g);
 }
 
 TIRResult<TIRLoaded> OpenIRRecording(TSubjectData& subject, const std::string& path, const TBeamGeometry& geometry) {

@@ -4,24 +4,13 @@
 #include <string>
 
 #include "ir/file/IRFileReader.h"
+#include "ir/model/BeamGeometry.h"
 #include "ir/model/SubjectData.h"
-
-// Where the beams of a species' cage lie (mm); the counts come from the
-// header.
-struct TBeamGeometry {
-  double FirstX = 0.0, PitchX = 0.0, FirstY = 0.0, PitchY = 0.0;
-};
-constexpr TBeamGeometry kMouseBeamGeometry{8.0, 27.8, 5.0, 24.0};
-constexpr TBeamGeometry kRatBeamGeometry{30.0, 50.0, 25.0, 32.0};
 
 struct TIRLoaded {
   TIRFileInfo Info;         // lead block, version and header as read
   int32_t EntryRecord = 0;  // group loads: FindEntryRecord's answer
 };
-
-// Places the header's beam counts with a species' geometry: the floor frame
-// and, for the display, the top frame too.
-void PlaceHeaderBeams(TSubjectData& subject, const TBeamGeometry& geometry, bool topFrameToo);
 
 // Puts a recording that ReadIRFile accepted into subject (File = the
 // recording's path), with both beam frames when topFrameToo, the analysis

@@ -5,7 +5,7 @@
 
 #include "common/Calendar.h"
 #include "common/Duration.h"
-#include "ir/file/IRFileHeader.h"
+#include "ir/model/IRFileHeader.h"
 
 struct TClockTime {
   int Hour = 0, Minute = 0, Second = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ir/file/IRLoader.h"
+#include "ir/model/BeamGeometry.h"
 
 struct TSubjectData;
 

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ir/file/IRFileHeader.h"
 #include "ir/model/2DObject.h"
 #include "ir/model/BlockData.h"
 #include "ir/model/DataPoint.h"
 #include "ir/model/Freez.h"
 #include "ir/model/Grid.h"
+#include "ir/model/IRFileHeader.h"
 #include "ir/model/Record.h"
 #include "ir/model/Region.h"
 #include "ir/model/Sensor.h"

@@ -5,10 +5,10 @@
 #include "ir/charts/OccupancyPlot.h"
 #include "ir/charts/ResultChartData.h"
 #include "ir/ui/ResultChartFill.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/PlotConfigForm.h"
 #include "platform/plot3d/Plot3D.h"
 
 #include <QCheckBox>

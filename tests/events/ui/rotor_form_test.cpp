@@ -1,8 +1,8 @@
 #include "events/ui/EventWindowTest.h"
 #include "events/ui/RotorForm.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/PlotConfigForm.h"
 #include "platform/metafile/WmfReader.h"
 #include "support/WorkbookReader.h"
 

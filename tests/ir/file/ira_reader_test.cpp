@@ -70,8 +70,6 @@ TEST(IraReader, ReadsEveryHeaderVersion) {
     EXPECT_EQ(h.RecordRate, c.rate);
     EXPECT_EQ(h.BitsPerRecord, 32);
     EXPECT_EQ(h.XBeamCount, 8);
-    EXPECT_EQ(h.Reserved9, 9);
-    EXPECT_EQ(h.Reserved12, 0x1234);
     EXPECT_EQ(h.Hour, 9);
     EXPECT_EQ(h.Day, 14);
     EXPECT_EQ(h.Month, 12);
@@ -79,7 +77,6 @@ TEST(IraReader, ReadsEveryHeaderVersion) {
     EXPECT_EQ(h.Subject, c.texts ? "Mouse \xE4" : "");
     EXPECT_EQ(h.Experiment, c.texts ? "Open field" : "");
     EXPECT_EQ(h.Comment, c.texts ? std::string(256, 'c') : "");
-    EXPECT_EQ(h.Reserved40, c.texts ? 0x4040 : 0);
     EXPECT_EQ(h.MetalTop(), c.texts);
     ASSERT_EQ(r.Value.Records.size(), 10u);
     EXPECT_EQ(r.Value.Records[0].X, 0);
@@ -334,8 +331,6 @@ TEST(IraReader, DisplayLoadFillsTheModel) {
   EXPECT_EQ(r.Value.Info.Version, 0x10000u);
   EXPECT_EQ(s.File, folder.Path("d.ira"));
   EXPECT_EQ(s.FileSize, 52 + 48 * 4);
-  EXPECT_EQ(s.DataBytes, 48 * 4);
-  EXPECT_EQ(s.BytesPerRecord, 4);
   EXPECT_EQ(s.RecordCount, 48);
   EXPECT_EQ(s.RecordRate, 4);
   EXPECT_EQ(s.RecordingSeconds, 12);

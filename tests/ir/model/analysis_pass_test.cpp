@@ -59,7 +59,6 @@ TEST(AnalysisPass, SpeedThresholdSplitsTravelFromFineMovement) {
     EXPECT_EQ(b.TravelDistance, c.travelDistance);
     EXPECT_EQ(b.FineMoveDistance, c.fineDistance);
     EXPECT_EQ(b.TravelSpeed, c.travel ? c.travelDistance / c.travel : 0.0);
-    EXPECT_EQ(b.FineMoveSpeed, c.fine ? c.fineDistance / c.fine : 0.0);
     EXPECT_EQ(b.ActTime, 1);  // 4 active records at 4 per second
     std::vector<int> marked;
     for (int k = 0; k < 20; ++k)

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "ir/file/IRFileHeader.h"
+#include "ir/model/IRFileHeader.h"
 #include "ir/replay/Replay.h"
 
 namespace {

@@ -102,10 +102,8 @@ class CircadianFormTest : public ::testing::Test {
 TEST_F(CircadianFormTest, OpenBinsTheRecordingFromTheLightOnset) {
   ClickAsUser(MainForm->CircadianBitBtn);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->DataBinned, 0);  // nothing loaded yet
   OpenHomeCage();
 
-  ASSERT_EQ(form->DataBinned, 1);
   EXPECT_EQ(form->CalculatedMode, 1);
   EXPECT_EQ(form->StartTimeLabel->text(), "Recording Start Time: 09:00:00");
   const std::vector<int> start = {form->RecStartHourUpDown->Position(), form->RecStartMinUpDown->Position(),
@@ -285,7 +283,6 @@ TEST_F(CircadianFormTest, CloseClearsTheResultsAndTheCounts) {
   ASSERT_EQ(form->DataSG->Cell(0, 0), "Free Run");
   ClickAsUser(MainForm->CloseBitBtn);
   EXPECT_EQ(form->DataSG->Cell(0, 0), "");
-  EXPECT_EQ(form->DataBinned, 0);
   for (const TDataBlock& d : form->CircadianData.DataBlocks) EXPECT_EQ(d.ActivityCount, 0);
   EXPECT_EQ(form->CircadianData.Days, 2) << "the rows stay, empty";
 

@@ -23,12 +23,12 @@
 #include "ir/IrTestFiles.h"
 #include "ir/ui/IRForm.h"
 #include "platform/Handlers.h"
-#include "platform/PlotConfigForm.h"
 #include "platform/ResultGrid.h"
 #include "platform/StringGrid.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
 #include "platform/chart/Chart.h"
+#include "platform/chart/PlotConfigForm.h"
 #include "platform/plot3d/Plot3D.h"
 #include "support/UserInput.h"
 

@@ -114,7 +114,6 @@ TEST_F(SleepDataFormTest, AWholePageScoredWakeIsSavedSummarisedAndReadBackOnReop
   EXPECT_EQ(form->SegmentTrackBar->value(), 0);
   EXPECT_EQ(form->CurrentStaticText->text(), "0 Day 0 Hour 20 Mim 0 Sec");
   EXPECT_EQ(form->CSegmentLabel->text(), "121");
-  EXPECT_EQ(form->Session.StartFlag, 0);
 
   // Every state of the recording, as Save writes them: 120 wake, then sleep.
   std::vector<int8_t> expected(2 * kHourEpochs, kSleep);

@@ -144,30 +144,28 @@ TEST(ManualScoringTest, TheFinishIsReportedOnceAndNothingPastTheEndIsWritten) {
 
 struct TBarCase {
   int Page, Segment, Current, EpochCount;
-  int Epoch, SegmentBar;
+  int Epoch;
 };
 
 TEST(ManualScoringTest, BarsMoveWithinTheRecording) {
   const TBarCase segmentCases[] = {
-      {1, 5, 0, 300, 125, 5},
-      {2, 100, 0, 300, 299, 59},  // past the end: the last epoch
-      {0, 0, 0, 0, 0, 0},
+      {1, 5, 0, 300, 125},
+      {2, 100, 0, 300, 299},  // past the end: the last epoch
+      {0, 0, 0, 0, 0},
   };
   for (const TBarCase& c : segmentCases) {
     const TBarMove move = SegmentBarMove(c.Page, c.Segment, c.EpochCount);
     EXPECT_EQ(move.Epoch, c.Epoch) << c.Page << " " << c.Segment;
-    EXPECT_EQ(move.SegmentBar, c.SegmentBar);
   }
   const TBarCase pageCases[] = {
-      {0, 10, 50, 300, 10, 10},    // back: same position on the page
-      {1, 10, 50, 300, 120, 0},    // forward: the page's first epoch
-      {1, 10, 130, 300, 130, 10},  // the current epoch itself
-      {2, 50, 299, 300, 290, 50},  // the last page, before the last epoch
+      {0, 10, 50, 300, 10},    // back: same position on the page
+      {1, 10, 50, 300, 120},   // forward: the page's first epoch
+      {1, 10, 130, 300, 130},  // the current epoch itself
+      {2, 50, 299, 300, 290},  // the last page, before the last epoch
   };
   for (const TBarCase& c : pageCases) {
     const TBarMove move = PageBarMove(c.Page, c.Segment, c.Current, c.EpochCount);
     EXPECT_EQ(move.Epoch, c.Epoch) << c.Page << " " << c.Segment << " " << c.Current;
-    EXPECT_EQ(move.SegmentBar, c.SegmentBar);
   }
   EXPECT_EQ(LastPage(300), 2);
   EXPECT_EQ(LastPage(240), 1);

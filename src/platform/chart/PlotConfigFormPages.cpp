@@ -1,5 +1,5 @@
 // The controls of the chart configuration dialog's three pages.
-#include "platform/PlotConfigForm.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include "common/chartsettings/ChartLook.h"
 #include "platform/ColorBox.h"

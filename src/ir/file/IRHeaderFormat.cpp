@@ -1,4 +1,4 @@
-#include "ir/file/IRFileHeader.h"
+#include "ir/file/IRHeaderFormat.h"
 
 #include "common/LittleEndian.h"
 #include "common/StartWords.h"

@@ -1,4 +1,4 @@
-#include "platform/PlotConfigForm.h"
+#include "platform/chart/PlotConfigForm.h"
 
 #include "common/chartsettings/AxisScaleText.h"
 #include "platform/ColorBox.h"
