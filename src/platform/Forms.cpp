@@ -65,7 +65,13 @@ TForm::TForm(TFormKind kind, QWidget* owner, const char* name, const QString& ca
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     subWindow_->showMaximized();
   } else if (kind == TFormKind::StayOnTop) {
-    setWindowFlags(owner ? Qt::Window : Qt::Window | Qt::WindowStaysOnTopHint);
+    // A window manager keeps a window above its owner only when it is told
+    // the owner (WM_TRANSIENT_FOR), which X11 gets for tool windows and not
+    // for plain ones: a click on the frame would bury a plain one behind it.
+    // The hints keep the ordinary title bar and buttons of a sizeable window.
+    constexpr Qt::WindowFlags kSizeableTitleBar = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(owner ? Qt::Tool | kSizeableTitleBar : Qt::Window | Qt::WindowStaysOnTopHint);
   }
 }
 

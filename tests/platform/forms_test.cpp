@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -53,6 +54,25 @@ TEST_F(FormsTest, KindsStartAsTheWindowsNeed) {
   EXPECT_EQ(tool->windowTitle(), "Sleep Score");
   EXPECT_EQ(tool->size(), QSize(300, 200));
   EXPECT_EQ(tool->objectName(), "ToolForm");
+}
+
+// A window manager keeps a tool window above the frame only when it knows
+// the frame as the window's owner, also for a window whose native window was
+// made before the frame's.
+TEST(FormsOwnerTest, AToolWindowIsTransientForTheFrameWhateverWasMadeFirst) {
+  TMdiFrame frame;
+  TForm early(TFormKind::StayOnTop, &frame, "EarlyForm", "Early", {300, 200});
+  early.winId();  // its native window now, before the frame has one
+  frame.show();
+  TForm late(TFormKind::StayOnTop, &frame, "LateForm", "Late", {300, 200});
+  for (TForm* form : {&early, &late}) {
+    form->show();
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(form->windowHandle()->transientParent(), frame.windowHandle()) << form->objectName().toStdString();
+    // X11 tells the window manager the owner of tool windows only.
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint) << "an ordinary sizeable window's buttons";
+  }
 }
 
 TEST_F(FormsTest, ClosingHidesAndNeverDestroys) {
